@@ -1,0 +1,1 @@
+// Placeholder so the driver library is never empty.

@@ -1,0 +1,1 @@
+// Placeholder so the levels library is never empty.

@@ -1,0 +1,1 @@
+// Placeholder so the nature library is never empty.

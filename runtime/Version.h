@@ -1,0 +1,5 @@
+#pragma once
+namespace tr {
+// The game's version text, shown nowhere yet but in --version.
+const char* versionText();
+}

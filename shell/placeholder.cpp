@@ -1,0 +1,1 @@
+// Placeholder so the shell library is never empty.
