@@ -1,0 +1,180 @@
+#include "runtime/Clip.h"
+
+#include <algorithm>
+
+#include "runtime/ClassRegistry.h"
+#include "runtime/Runtime.h"
+
+namespace tr {
+
+Clip::Clip(const Symbol* symbol) : symbol_(symbol) {
+  if (!symbol_) return;
+  width = symbol_->width;
+  height = symbol_->height;
+  placed_.resize(symbol_->placements.size());
+  // Frame 1's children exist at once; their scripts run when this clip starts.
+  for (std::size_t i = 0; i < symbol_->placements.size(); ++i) {
+    const Placement& p = symbol_->placements[i];
+    if (!p.covers(1)) continue;
+    if (auto child = instantiate(p)) insertPlaced(child, i);
+  }
+}
+
+Clip::~Clip() = default;
+
+std::shared_ptr<Clip> Clip::makeNull() {
+  auto c = std::make_shared<Clip>();
+  c->null_ = true;
+  return c;
+}
+
+int Clip::totalFrames() const { return symbol_ ? symbol_->totalFrames() : 1; }
+
+std::string Clip::currentLabel() const { return symbol_ ? symbol_->labelAt(frame_) : std::string(); }
+
+const Look* Clip::look() const {
+  if (!symbol_ || frame_ < 1 || frame_ > symbol_->totalFrames()) return nullptr;
+  return &symbol_->frames[static_cast<std::size_t>(frame_ - 1)].look;
+}
+
+int Clip::resolve(const std::string& label) const {
+  int f = symbol_ ? symbol_->frameOfLabel(label) : 0;
+  if (f == 0) trace("clip '" + name + "' has no label '" + label + "'");
+  return f;
+}
+
+void Clip::gotoAndStop(int frame) {
+  playing_ = false;
+  showFrame(frame);
+}
+
+void Clip::gotoAndStop(const std::string& label) {
+  if (int f = resolve(label)) gotoAndStop(f);
+}
+
+void Clip::gotoAndPlay(int frame) {
+  if (null_ || frame < 1 || frame > totalFrames()) return;
+  playing_ = true;
+  showFrame(frame);
+}
+
+void Clip::gotoAndPlay(const std::string& label) {
+  if (int f = resolve(label)) gotoAndPlay(f);
+}
+
+void Clip::nextFrame() { showFrame(frame_ >= totalFrames() ? 1 : frame_ + 1); }
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+  if (frame >= 1) scripts_[frame] = std::move(script);
+}
+
+void Clip::addFrameScript(const std::string& label, std::function<void()> script) {
+  if (int f = resolve(label)) addFrameScript(f, std::move(script));
+}
+
+std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
+  std::shared_ptr<Node> node;
+  if (p.kind == PlacementKind::Text) {
+    auto t = std::make_shared<TextField>();
+    t->text = p.text;
+    t->style = p.style;
+    node = t;
+  } else {
+    if (!Runtime::exists()) return nullptr;
+    auto c = Runtime::current().instantiate(p.symbol, p.className);
+    if (!c) return nullptr;
+    if (p.plays) c->playing_ = true;
+    node = c;
+  }
+  node->name = p.name;
+  node->x = p.x;
+  node->y = p.y;
+  if (p.width) node->width = *p.width;
+  if (p.height) node->height = *p.height;
+  node->scaleX = p.scaleX;
+  node->scaleY = p.scaleY;
+  node->visible = p.visible;
+  node->setAlpha(p.alpha);
+  node->mouseEnabled = p.mouseEnabled;
+  return node;
+}
+
+// A placed child goes just below the next placed child that is shown, or just above the previous
+// one, so children added by code stay on top of the placed ones.
+void Clip::insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex) {
+  std::size_t at = children().size();
+  bool found = false;
+  for (std::size_t j = placementIndex + 1; j < placed_.size() && !found; ++j) {
+    if (auto other = placed_[j].lock(); other && other->parent() == this) {
+      at = indexOf(other.get());
+      found = true;
+    }
+  }
+  for (std::size_t j = placementIndex; j-- > 0 && !found;) {
+    if (auto other = placed_[j].lock(); other && other->parent() == this) {
+      at = indexOf(other.get()) + 1;
+      found = true;
+    }
+  }
+  if (!found) at = 0;
+  placed_[placementIndex] = child;
+  attach(child, at);
+}
+
+void Clip::showFrame(int target) {
+  if (null_ || target < 1 || target > totalFrames()) {
+    if (!null_) trace("clip '" + name + "' has no frame " + std::to_string(target));
+    return;
+  }
+  if (target == frame_) return;
+  int old = frame_;
+  frame_ = target;
+  if (symbol_) {
+    const auto& ps = symbol_->placements;
+    // Children whose span leaves the new frame go; those covering both frames stay as they are.
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+      if (ps[i].covers(target)) continue;
+      if (auto inst = placed_[i].lock(); inst && inst->parent() == this) removeChild(inst.get());
+      placed_[i].reset();
+    }
+    // Placements that newly cover the frame get fresh instances; they start in depth order.
+    for (std::size_t i = 0; i < ps.size(); ++i) {
+      if (!ps[i].covers(target) || ps[i].covers(old)) continue;
+      if (auto child = instantiate(ps[i])) insertPlaced(child, i);
+    }
+  }
+  if (started_) runScript(target);
+}
+
+void Clip::runScript(int frame) {
+  auto it = scripts_.find(frame);
+  if (it == scripts_.end()) return;
+  auto self = weak_from_this().lock();
+  auto script = it->second;  // the script may replace itself
+  if (Runtime::exists()) {
+    LevelContext ctx(Runtime::current(), owningLevel());
+    script();
+  } else {
+    script();
+  }
+}
+
+void Clip::start() {
+  if (started_ || null_) return;
+  started_ = true;
+  // Children first, in depth order, then this clip's own frame script.
+  std::vector<std::shared_ptr<Node>> kids = children();
+  for (auto& c : kids)
+    if (c->parent() == this) c->start();
+  runScript(frame_);
+}
+
+TextField::TextField() { mouseEnabled = false; }
+
+std::shared_ptr<TextField> TextField::makeNull() {
+  auto t = std::make_shared<TextField>();
+  t->null_ = true;
+  return t;
+}
+
+}  // namespace tr

@@ -1,0 +1,250 @@
+#include "runtime/Node.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/Clip.h"
+#include "runtime/Runtime.h"
+
+namespace tr {
+
+Rect Rect::united(const Rect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  double l = std::min(x, o.x), t = std::min(y, o.y);
+  double r = std::max(x + w, o.x + o.w), b = std::max(y + h, o.y + o.h);
+  return {l, t, r - l, b - t};
+}
+
+bool Rect::intersects(const Rect& o) const {
+  return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+}
+
+void trace(const std::string& message) {
+  static const bool on = std::getenv("TR_TRACE") != nullptr;
+  if (on) std::fprintf(stderr, "trace: %s\n", message.c_str());
+}
+
+HandlerKey HandlerKey::fresh() {
+  static std::uint64_t counter = 0;
+  HandlerKey k;
+  k.serial = ++counter;
+  return k;
+}
+
+Node::Node() : life_(std::make_shared<NodeLife>()) { life_->node = this; }
+
+Node::~Node() {
+  life_->destroyed = true;
+  life_->node = nullptr;
+  for (auto& c : children_) c->parent_ = nullptr;
+}
+
+std::shared_ptr<Node> Node::makeNull() {
+  auto n = std::make_shared<Node>();
+  n->null_ = true;
+  return n;
+}
+
+void Node::setAlpha(double a) { alpha_ = a; }
+
+void Node::setGlow(Glow g) {
+  g.alpha = std::clamp(g.alpha, 0.0, 1.0);
+  glow_ = g;
+}
+
+std::size_t Node::indexOf(const Node* child) const {
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return i;
+  return children_.size();
+}
+
+void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), children_.size()); }
+
+void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) { attach(std::move(child), index); }
+
+void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
+  if (!child || child.get() == this || null_) return;
+  if (child->parent_ == this) {
+    // Moving among siblings keeps the child where it is in the tree.
+    std::size_t at = indexOf(child.get());
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    return;
+  }
+  if (child->parent_) child->parent_->removeChild(child.get());
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+  child->parent_ = this;
+  // A child joining a running tree starts (clips run their first frame script).
+  if (started()) child->start();
+  if (onStage()) child->enteredStage();
+}
+
+void Node::removeChild(Node* child) {
+  std::size_t at = indexOf(child);
+  if (at == children_.size()) return;
+  std::shared_ptr<Node> keep = children_[at];
+  bool wasShown = onStage();
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+  keep->parent_ = nullptr;
+  if (wasShown) keep->leftStage();
+}
+
+void Node::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+void Node::raiseToTop(Node* child) {
+  std::size_t at = indexOf(child);
+  if (at == children_.size()) return;
+  auto keep = children_[at];
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+  children_.push_back(keep);
+}
+
+void Node::enteredStage() {
+  std::vector<std::shared_ptr<Node>> kids = children_;
+  Event e;
+  e.type = Ev::AddedToStage;
+  e.target = this;
+  e.currentTarget = this;
+  notify(e);
+  for (auto& c : kids)
+    if (c->parent_ == this) c->enteredStage();
+}
+
+void Node::leftStage() {
+  // A level that leaves the shown tree has been discarded by the shell: it never comes back.
+  if (isLevel_) discarded_ = true;
+  std::vector<std::shared_ptr<Node>> kids = children_;
+  for (auto& c : kids) c->leftStage();
+}
+
+std::shared_ptr<Node> Node::childNamed(std::string_view n) const {
+  for (const auto& c : children_)
+    if (c->name == n) return c;
+  return nullptr;
+}
+
+std::shared_ptr<Node> Node::findPath(std::string_view path) const {
+  const Node* at = this;
+  std::shared_ptr<Node> found;
+  while (true) {
+    std::size_t dot = path.find('.');
+    std::string_view seg = path.substr(0, dot);
+    found = at->childNamed(seg);
+    if (!found) return nullptr;
+    if (dot == std::string_view::npos) return found;
+    path.remove_prefix(dot + 1);
+    at = found.get();
+  }
+}
+
+Ref<Clip> Node::clip(std::string_view path) const { return std::dynamic_pointer_cast<Clip>(findPath(path)); }
+
+Ref<TextField> Node::textField(std::string_view path) const {
+  return std::dynamic_pointer_cast<TextField>(findPath(path));
+}
+
+bool Node::onStage() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->isStage_) return true;
+  return false;
+}
+
+Clip* Node::rootClip() const {
+  if (!onStage() || !Runtime::exists()) return nullptr;
+  return Runtime::current().root();
+}
+
+Node* Node::owningLevel() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->isLevel_) return const_cast<Node*>(n);
+  return nullptr;
+}
+
+Point Node::localToStage(Point p) const {
+  for (const Node* n = this; n && !n->isStage_; n = n->parent_) {
+    p.x = n->x + p.x * n->scaleX;
+    p.y = n->y + p.y * n->scaleY;
+  }
+  return p;
+}
+
+Point Node::stageToLocal(Point p) const {
+  std::vector<const Node*> chain;
+  for (const Node* n = this; n && !n->isStage_; n = n->parent_) chain.push_back(n);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const Node* n = *it;
+    p.x = n->scaleX != 0 ? (p.x - n->x) / n->scaleX : 0;
+    p.y = n->scaleY != 0 ? (p.y - n->y) / n->scaleY : 0;
+  }
+  return p;
+}
+
+Rect Node::ownRectInStage() const {
+  if (width <= 0 || height <= 0) return {};
+  Point a = localToStage({0, 0});
+  Point b = localToStage({width, height});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Rect Node::boundsInStage() const {
+  Rect r = ownRectInStage();
+  for (const auto& c : children_)
+    if (c->visible) r = r.united(c->boundsInStage());
+  return r;
+}
+
+bool Node::overlaps(const Node& other) const { return boundsInStage().intersects(other.boundsInStage()); }
+
+bool Node::on(Ev type, HandlerKey key, Handler fn) {
+  if (null_) return false;
+  if (hasListener(type, key)) return false;
+  listeners_.push_back({type, key, std::move(fn)});
+  if (type == Ev::EnterFrame && Runtime::exists()) Runtime::current().watchEnterFrame(*this);
+  return true;
+}
+
+HandlerKey Node::on(Ev type, Handler fn) {
+  HandlerKey k = HandlerKey::fresh();
+  on(type, k, std::move(fn));
+  return k;
+}
+
+bool Node::off(Ev type, HandlerKey key) {
+  auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                         [&](const Listener& l) { return l.type == type && l.key == key; });
+  if (it == listeners_.end()) return false;
+  listeners_.erase(it);
+  return true;
+}
+
+bool Node::hasListener(Ev type) const {
+  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
+}
+
+bool Node::hasListener(Ev type, HandlerKey key) const {
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [&](const Listener& l) { return l.type == type && l.key == key; });
+}
+
+void Node::notify(Event& e) {
+  std::vector<Handler> run;
+  for (const auto& l : listeners_)
+    if (l.type == e.type) run.push_back(l.fn);
+  if (run.empty()) return;
+  auto self = weak_from_this().lock();  // handlers may drop the last other reference
+  e.currentTarget = this;
+  for (auto& fn : run) fn(e);
+}
+
+void Node::after(int ms, std::function<void()> fn) {
+  if (null_ || !Runtime::exists()) return;
+  Runtime::current().after(this, ms, std::move(fn));
+}
+
+}  // namespace tr

@@ -1,0 +1,176 @@
+#pragma once
+// A node of the display tree: the base of clips and text fields.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Events.h"
+#include "runtime/Fields.h"
+#include "runtime/Ref.h"
+#include "runtime/scene/Symbol.h"
+
+namespace tr {
+
+class Clip;
+class TextField;
+class Runtime;
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+struct Rect {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+  Point centre() const { return {x + w / 2, y + h / 2}; }
+  Rect united(const Rect& o) const;
+  bool intersects(const Rect& o) const;
+};
+
+struct Glow {
+  Color color{255, 220, 0, 255};
+  double alpha = 1;  // clamped to 0..1
+  double blurX = 6, blurY = 6;
+  double strength = 2;
+  int quality = 1;
+  bool inner = false, knockout = false;
+};
+
+// Shared with timers and tweens, so they can tell a node that is gone.
+struct NodeLife {
+  Node* node = nullptr;
+  bool destroyed = false;
+};
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  Node();
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  static std::shared_ptr<Node> makeNull();
+
+  std::string name;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1;
+  bool visible = true;
+  bool mouseEnabled = true;
+  bool mouseChildren = true;
+  bool buttonMode = false;  // hand cursor on hover
+  double width = 0, height = 0;  // the node's own rectangle (draws and takes hits)
+
+  double alpha() const { return alpha_; }
+  void setAlpha(double a);
+  const std::optional<Glow>& glow() const { return glow_; }
+  void setGlow(Glow g);
+  void clearGlow() { glow_.reset(); }
+
+  // Tree.
+  Node* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+  void addChild(std::shared_ptr<Node> child);  // on top
+  void addChildAt(std::shared_ptr<Node> child, std::size_t index);
+  void removeChild(Node* child);
+  void removeFromParent();
+  void raiseToTop(Node* child);  // the child lies over its siblings
+  std::size_t indexOf(const Node* child) const;
+
+  // Lookup by instance name among the current children, first in depth order; dotted paths go
+  // down ("locker.lock1.hitstobj5"). Nothing found: an empty handle.
+  std::shared_ptr<Node> childNamed(std::string_view name) const;
+  std::shared_ptr<Node> findPath(std::string_view path) const;
+  Ref<Clip> clip(std::string_view path) const;
+  Ref<TextField> textField(std::string_view path) const;
+  Ref<Node> node(std::string_view path) const { return findPath(path); }
+
+  // The shown tree.
+  bool onStage() const;
+  // The root clip (the game's main timeline) when this node is on the shown tree; else null.
+  Clip* rootClip() const;
+  // The level this node belongs to: the nearest level clip at or above it.
+  Node* owningLevel() const;
+  bool isLevel() const { return isLevel_; }
+  void markAsLevel() { isLevel_ = true; }
+  // A level discarded by the shell: its pending work does nothing any more.
+  bool discarded() const { return discarded_; }
+
+  // Geometry. Positions are the top-left of the node's own rectangle in its parent.
+  Point localToStage(Point p) const;
+  Point stageToLocal(Point p) const;
+  Rect ownRectInStage() const;
+  // The visible bounds of the node and its shown descendants, in stage coordinates.
+  Rect boundsInStage() const;
+  bool overlaps(const Node& other) const;  // bounding rectangles, in stage coordinates
+
+  // Events.
+  bool on(Ev type, HandlerKey key, Handler fn);  // false when that handler is already attached
+  HandlerKey on(Ev type, Handler fn);            // a new handler each call
+  template <class T>
+  bool on(Ev type, T* obj, void (T::*member)(Event&)) {
+    return on(type, HandlerKey::of(obj, member), [obj, member](Event& e) { (obj->*member)(e); });
+  }
+  template <class T>
+  bool on(Ev type, T* obj, void (T::*member)()) {
+    return on(type, HandlerKey::of(obj, member), [obj, member](Event&) { (obj->*member)(); });
+  }
+  bool off(Ev type, HandlerKey key);
+  template <class T, class M>
+  bool off(Ev type, T* obj, M member) {
+    return off(type, HandlerKey::of(obj, member));
+  }
+  bool hasListener(Ev type) const;
+  bool hasListener(Ev type, HandlerKey key) const;
+  // Runs this node's handlers of the event's type (handlers added or removed meanwhile don't count).
+  void notify(Event& e);
+
+  // One-shot delay scheduled by this node (never cancelled by game code).
+  void after(int ms, std::function<void()> fn);
+
+  FieldTable& fields() { return fields_; }
+  const FieldTable& fields() const { return fields_; }
+
+  virtual std::string kindName() const { return "node"; }
+  // What the node shows on screen, if anything (the schematic look of its current frame).
+  virtual const Look* look() const { return nullptr; }
+  bool isNull() const { return null_; }
+  const std::shared_ptr<NodeLife>& life() const { return life_; }
+
+ protected:
+  // Called when the node joins a tree that is running (clips run their first frame script).
+  virtual void start() {}
+  virtual bool started() const { return true; }
+  bool null_ = false;
+
+ private:
+  friend class Runtime;
+  friend class Clip;
+  void attach(std::shared_ptr<Node> child, std::size_t index);
+  void enteredStage();
+  void leftStage();
+
+  Node* parent_ = nullptr;
+  std::vector<std::shared_ptr<Node>> children_;
+  struct Listener {
+    Ev type;
+    HandlerKey key;
+    Handler fn;
+  };
+  std::vector<Listener> listeners_;
+  double alpha_ = 1;
+  std::optional<Glow> glow_;
+  bool isLevel_ = false;
+  bool discarded_ = false;
+  bool isStage_ = false;
+  FieldTable fields_;
+  std::shared_ptr<NodeLife> life_;
+};
+
+using NodePtr = std::shared_ptr<Node>;
+
+// Writes a debug trace to standard error when TR_TRACE is set; the game reports nothing else.
+void trace(const std::string& message);
+
+}  // namespace tr

@@ -1,0 +1,472 @@
+#include "runtime/Runtime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "runtime/ClassRegistry.h"
+
+namespace tr {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+ClassRegistry& ClassRegistry::global() {
+  static ClassRegistry registry;
+  return registry;
+}
+
+Runtime::Runtime(Services services) : services_(std::move(services)) {
+  stage_ = std::make_shared<Node>();
+  stage_->isStage_ = true;
+  stage_->name = "stage";
+  app_ = std::make_shared<Node>();
+  app_->name = "app";
+  previous_ = g_current;
+  g_current = this;
+}
+
+Runtime::~Runtime() {
+  // Drop pending work before the tree, so nothing runs against a half-destroyed game.
+  timers_.clear();
+  repeats_.clear();
+  tweens_.clear();
+  if (root_) stage_->removeChild(root_.get());
+  root_.reset();
+  g_current = previous_;
+}
+
+Runtime& Runtime::current() {
+  if (!g_current) throw std::logic_error("no runtime is running");
+  return *g_current;
+}
+
+bool Runtime::exists() { return g_current != nullptr; }
+
+std::shared_ptr<Clip> Runtime::instantiate(const std::string& symbolName, const std::string& className) {
+  const Symbol* sym = symbol(symbolName);
+  std::string cls = !className.empty() ? className : (sym ? sym->className : std::string());
+  if (!cls.empty()) {
+    if (const ClipFactory* f = ClassRegistry::global().find(cls)) return (*f)(sym);
+    trace("no class named '" + cls + "'");
+  }
+  if (!sym) trace("no symbol named '" + symbolName + "'");
+  return std::make_shared<Clip>(sym);
+}
+
+std::shared_ptr<Clip> Runtime::create(const std::string& className) {
+  const ClipFactory* f = ClassRegistry::global().find(className);
+  if (!f) return nullptr;
+  return (*f)(symbol(className));
+}
+
+void Runtime::setRoot(std::shared_ptr<Clip> root) {
+  if (root_) stage_->removeChild(root_.get());
+  root_ = std::move(root);
+  if (root_) stage_->addChild(root_);
+}
+
+// ---- time ------------------------------------------------------------------------------------
+
+std::int64_t Runtime::nextFrameTime() const { return (frames_ + 1) * 1000 / kFrameRate; }
+
+std::optional<std::int64_t> Runtime::nextTimerTime() const {
+  if (timers_.empty()) return std::nullopt;
+  return timers_.begin()->first.first;
+}
+
+Node* Runtime::levelOf(Node* n) const {
+  if (n)
+    if (Node* l = n->owningLevel()) return l;
+  return contextLevel_;
+}
+
+Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
+  Timer t;
+  t.fn = std::move(fn);
+  if (owner) {
+    t.owner = owner->life();
+    t.keepAlive = owner->weak_from_this().lock();
+  }
+  if (Node* level = levelOf(owner)) t.level = level->life();
+  return t;
+}
+
+void Runtime::schedule(Timer t, std::int64_t due) { timers_.emplace(TimerKey{due, seq_++}, std::move(t)); }
+
+void Runtime::after(Node* owner, int ms, std::function<void()> fn) {
+  if (owner && owner->isNull()) return;
+  schedule(makeTimer(owner, std::move(fn)), now_ + std::max(ms, 0));
+}
+
+int Runtime::every(Node* owner, int ms, std::function<void()> fn) {
+  Timer t = makeTimer(owner, std::move(fn));
+  t.repeatId = nextRepeatId_++;
+  t.interval = std::max(ms, 1);
+  t.firstDue = now_ + t.interval;
+  TimerKey key{t.firstDue, seq_++};
+  repeats_[t.repeatId] = key;
+  int id = t.repeatId;
+  timers_.emplace(key, std::move(t));
+  return id;
+}
+
+void Runtime::cancel(int id) {
+  auto it = repeats_.find(id);
+  if (it == repeats_.end()) return;
+  timers_.erase(it->second);
+  repeats_.erase(it);
+}
+
+bool Runtime::repeating(int id) const { return repeats_.count(id) != 0; }
+
+bool Runtime::inert(const Timer& t) const {
+  if (t.owner && t.owner->destroyed) return true;
+  // Work left behind by a level the shell has discarded does nothing.
+  if (t.level && (t.level->destroyed || (t.level->node && t.level->node->discarded()))) return true;
+  return false;
+}
+
+void Runtime::runTimer(TimerKey key) {
+  auto it = timers_.find(key);
+  Timer t = std::move(it->second);
+  timers_.erase(it);
+  if (t.repeatId) {
+    repeats_.erase(t.repeatId);
+    if (inert(t)) return;
+    // Repeating calls keep to their own grid: start + k * interval, whatever the catch-up.
+    ++t.count;
+    TimerKey next{t.firstDue + t.count * t.interval, seq_++};
+    repeats_[t.repeatId] = next;
+    auto fn = t.fn;
+    Node* level = t.level ? t.level->node : nullptr;
+    timers_.emplace(next, std::move(t));
+    LevelContext ctx(*this, level);
+    fn();
+    return;
+  }
+  if (inert(t)) return;
+  LevelContext ctx(*this, t.level ? t.level->node : nullptr);
+  t.fn();
+}
+
+void Runtime::advance(std::int64_t ms) {
+  std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+  while (true) {
+    std::int64_t frameAt = nextFrameTime();
+    auto timerAt = nextTimerTime();
+    // At equal times timers run before the display frame.
+    if (timerAt && *timerAt <= frameAt && *timerAt <= target) {
+      now_ = std::max(now_, *timerAt);
+      runTimer(timers_.begin()->first);
+      continue;
+    }
+    if (frameAt <= target) {
+      now_ = frameAt;
+      displayFrame();
+      continue;
+    }
+    break;
+  }
+  now_ = target;
+}
+
+void Runtime::advanceFrames(int n) {
+  for (int i = 0; i < n; ++i) advance(nextFrameTime() - now_);
+}
+
+void Runtime::collectPlaying(Node& n, std::vector<std::shared_ptr<Clip>>& out) {
+  for (const auto& c : n.children()) {
+    if (auto clip = std::dynamic_pointer_cast<Clip>(c); clip && clip->isPlaying()) out.push_back(clip);
+    collectPlaying(*c, out);
+  }
+}
+
+void Runtime::displayFrame() {
+  ++frames_;
+  // Playing timelines step one frame.
+  std::vector<std::shared_ptr<Clip>> playing;
+  collectPlaying(*stage_, playing);
+  for (auto& c : playing)
+    if (c->isPlaying() && c->onStage()) {
+      LevelContext ctx(*this, c->owningLevel());
+      c->nextFrame();
+    }
+  // Frame listeners.
+  std::vector<std::shared_ptr<NodeLife>> listeners = frameListeners_;
+  for (auto& life : listeners) {
+    Node* n = life->node;
+    if (!n) continue;
+    Node* level = n->owningLevel();
+    if (level && level->discarded()) continue;
+    auto keep = n->weak_from_this().lock();
+    Event e;
+    e.type = Ev::EnterFrame;
+    e.target = n;
+    LevelContext ctx(*this, level);
+    n->notify(e);
+  }
+  frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
+                                       [](const std::shared_ptr<NodeLife>& l) {
+                                         return !l->node || !l->node->hasListener(Ev::EnterFrame);
+                                       }),
+                        frameListeners_.end());
+  updateTweens();
+}
+
+void Runtime::watchEnterFrame(Node& node) {
+  for (auto& l : frameListeners_)
+    if (l == node.life()) return;
+  frameListeners_.push_back(node.life());
+}
+
+bool Runtime::animating() const {
+  if (!tweens_.empty() || !frameListeners_.empty()) return true;
+  std::vector<std::shared_ptr<Clip>> playing;
+  const_cast<Runtime*>(this)->collectPlaying(*stage_, playing);
+  return !playing.empty();
+}
+
+// ---- tweens ----------------------------------------------------------------------------------
+
+namespace {
+double read(const Node& n, TweenProp p) {
+  switch (p) {
+    case TweenProp::X: return n.x;
+    case TweenProp::Y: return n.y;
+    case TweenProp::ScaleX: return n.scaleX;
+    case TweenProp::ScaleY: return n.scaleY;
+    case TweenProp::Alpha: return n.alpha();
+  }
+  return 0;
+}
+
+void write(Node& n, TweenProp p, double v) {
+  switch (p) {
+    case TweenProp::X: n.x = v; break;
+    case TweenProp::Y: n.y = v; break;
+    case TweenProp::ScaleX: n.scaleX = v; break;
+    case TweenProp::ScaleY: n.scaleY = v; break;
+    case TweenProp::Alpha: n.setAlpha(v); break;
+  }
+}
+
+// One standard ease: out, quadratic.
+double ease(double t) { return 1 - (1 - t) * (1 - t); }
+
+bool gone(const std::shared_ptr<NodeLife>& life) {
+  if (!life->node) return true;
+  Node* level = life->node->owningLevel();
+  return level && level->discarded();
+}
+}  // namespace
+
+void Runtime::tween(Node& node, std::vector<TweenTo> to, int ms, std::function<void()> done) {
+  if (node.isNull()) return;
+  // A new tween of a property replaces the running tween of that property on that node.
+  for (auto& t : tweens_) {
+    if (t.target != node.life()) continue;
+    std::erase_if(t.channels, [&](const Tween::Channel& c) {
+      return std::any_of(to.begin(), to.end(), [&](const TweenTo& n) { return n.prop == c.prop; });
+    });
+  }
+  std::erase_if(tweens_, [](const Tween& t) { return t.channels.empty(); });
+  Tween t;
+  t.target = node.life();
+  for (auto& p : to) t.channels.push_back({p.prop, read(node, p.prop), p.value});
+  t.start = now_;
+  t.duration = std::max(ms, 0);
+  t.done = std::move(done);
+  tweens_.push_back(std::move(t));
+}
+
+void Runtime::pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs) {
+  tween(node, std::move(to), ms);
+  tweens_.back().pulse = true;
+  tweens_.back().repeatDelay = std::max(repeatDelayMs, 0);
+}
+
+void Runtime::stopTweens(Node& node) {
+  std::erase_if(tweens_, [&](const Tween& t) { return t.target == node.life(); });
+}
+
+bool Runtime::tweening(const Node& node) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [&](const Tween& t) { return t.target == node.life(); });
+}
+
+void Runtime::updateTweens() {
+  std::erase_if(tweens_, [](const Tween& t) { return gone(t.target); });
+  std::vector<std::function<void()>> finished;
+  for (auto it = tweens_.begin(); it != tweens_.end();) {
+    Node& n = *it->target->node;
+    std::int64_t elapsed = now_ - it->start;
+    if (it->pulse) {
+      // There and back, then a rest, for ever.
+      std::int64_t cycle = 2 * std::max<std::int64_t>(it->duration, 1) + it->repeatDelay;
+      std::int64_t phase = elapsed % cycle;
+      double k = phase < it->duration ? double(phase) / it->duration
+                 : phase < 2 * it->duration ? 1 - double(phase - it->duration) / it->duration
+                                            : 0;
+      for (auto& c : it->channels) write(n, c.prop, c.from + (c.to - c.from) * ease(k));
+      ++it;
+      continue;
+    }
+    if (elapsed >= it->duration) {
+      for (auto& c : it->channels) write(n, c.prop, c.to);  // exact end values
+      if (it->done) finished.push_back(std::move(it->done));
+      it = tweens_.erase(it);
+      continue;
+    }
+    double k = ease(double(elapsed) / double(it->duration));
+    for (auto& c : it->channels) write(n, c.prop, c.from + (c.to - c.from) * k);
+    ++it;
+  }
+  for (auto& fn : finished) fn();
+}
+
+// ---- pointer ---------------------------------------------------------------------------------
+
+namespace {
+bool geometryContains(const Node& n, Point p) {
+  if (!n.visible) return false;
+  if (n.ownRectInStage().contains(p)) return true;
+  for (const auto& c : n.children())
+    if (geometryContains(*c, p)) return true;
+  return false;
+}
+
+// The topmost interactive node under the point: invisible nodes never hit, alpha does not
+// matter, and a node that shuts its children off takes their hits itself.
+Node* findTarget(Node& n, Point p) {
+  if (!n.visible) return nullptr;
+  if (n.mouseChildren) {
+    const auto& kids = n.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if (Node* t = findTarget(**it, p)) return t;
+  }
+  if (n.mouseEnabled && geometryContains(n, p)) return &n;
+  return nullptr;
+}
+}  // namespace
+
+Node* Runtime::hitTest(double x, double y) const {
+  Node* t = findTarget(*stage_, {x, y});
+  return t == stage_.get() ? nullptr : t;
+}
+
+std::vector<Node*> Runtime::chainOf(Node* n) const {
+  std::vector<Node*> chain;
+  for (; n; n = n->parent()) chain.push_back(n);
+  if (chain.empty() || chain.back() != stage_.get()) chain.push_back(stage_.get());
+  return chain;
+}
+
+void Runtime::dispatchBubbling(Ev type, Node* target, double x, double y) {
+  // The path is fixed before any handler runs.
+  std::vector<std::shared_ptr<Node>> path;
+  for (Node* n : chainOf(target))
+    if (auto s = n->weak_from_this().lock()) path.push_back(s);
+  Node* level = target ? target->owningLevel() : nullptr;
+  LevelContext ctx(*this, level);
+  for (auto& n : path) {
+    Event e;
+    e.type = type;
+    e.target = target ? target : stage_.get();
+    e.stageX = x;
+    e.stageY = y;
+    n->notify(e);
+  }
+}
+
+Node* Runtime::hovered() const {
+  if (hoverChain_.empty()) return nullptr;
+  return hoverChain_.front().lock().get();
+}
+
+void Runtime::updateHover(Node* target) {
+  std::vector<Node*> now;
+  for (Node* n = target; n; n = n->parent()) now.push_back(n);
+  std::vector<std::shared_ptr<Node>> before;
+  for (auto& w : hoverChain_)
+    if (auto s = w.lock()) before.push_back(s);
+  auto contains = [](const auto& list, const Node* n) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& x) { return &*x == n; });
+  };
+  std::vector<std::shared_ptr<Node>> entered;
+  for (Node* n : now)
+    if (!contains(before, n))
+      if (auto s = n->weak_from_this().lock()) entered.push_back(s);
+  hoverChain_.clear();
+  for (Node* n : now) hoverChain_.push_back(n->weak_from_this());
+  // Roll-out to the nodes left (deepest first), then roll-over to those entered (outermost first).
+  for (auto& n : before) {
+    if (contains(now, n.get())) continue;
+    Event e;
+    e.type = Ev::RollOut;
+    e.target = n.get();
+    n->notify(e);
+  }
+  for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+    Event e;
+    e.type = Ev::RollOver;
+    e.target = it->get();
+    (*it)->notify(e);
+  }
+}
+
+void Runtime::pointerMove(double x, double y) {
+  pointer_ = {x, y};
+  updateHover(hitTest(x, y));
+}
+
+void Runtime::pointerDown(double x, double y) {
+  pointer_ = {x, y};
+  Node* target = hitTest(x, y);
+  updateHover(target);
+  pressed_ = target ? target->weak_from_this() : std::weak_ptr<Node>();
+  dispatchBubbling(Ev::Press, target, x, y);
+}
+
+void Runtime::pointerUp(double x, double y) {
+  pointer_ = {x, y};
+  Node* target = hitTest(x, y);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  dispatchBubbling(Ev::Release, target, x, y);
+  // A click needs the release on the very instance that took the press, still shown.
+  if (pressed && pressed.get() == target && pressed->onStage()) dispatchBubbling(Ev::Click, target, x, y);
+}
+
+// ---- application -----------------------------------------------------------------------------
+
+void Runtime::keyDown(Key key) {
+  Event e;
+  e.type = Ev::KeyDown;
+  e.key = key;
+  e.target = app_.get();
+  app_->notify(e);
+  if (key == Key::Back && !e.defaultPrevented && services_.app) services_.app->exit();
+}
+
+void Runtime::activate() {
+  Event e;
+  e.type = Ev::Activate;
+  e.target = app_.get();
+  app_->notify(e);
+}
+
+void Runtime::deactivate() {
+  Event e;
+  e.type = Ev::Deactivate;
+  e.target = app_.get();
+  app_->notify(e);
+}
+
+LevelContext::LevelContext(Runtime& rt, Node* level) : rt_(rt), saved_(rt.contextLevel_) {
+  rt.contextLevel_ = level;
+}
+
+LevelContext::~LevelContext() { rt_.contextLevel_ = saved_; }
+
+}  // namespace tr
