@@ -30,6 +30,10 @@ class Runtime {
 
   Services& services() { return services_; }
 
+  // Where the game's scene data, settings and sounds are (assets/ of the source tree by default).
+  const std::string& assetsDir() const { return assetsDir_; }
+  void setAssetsDir(std::string dir) { assetsDir_ = std::move(dir); }
+
   // Symbols and classes.
   void setSymbolLookup(std::function<const Symbol*(const std::string&)> lookup) { lookup_ = std::move(lookup); }
   const Symbol* symbol(const std::string& name) const { return lookup_ ? lookup_(name) : nullptr; }
@@ -119,6 +123,7 @@ class Runtime {
   Node* levelOf(Node* n) const;
 
   Services services_;
+  std::string assetsDir_ = TR_ASSETS_DIR;
   std::function<const Symbol*(const std::string&)> lookup_;
   std::shared_ptr<Node> stage_;
   std::shared_ptr<Node> app_;
