@@ -1,0 +1,46 @@
+#pragma once
+// The headless driver's command language: how tests and reviewers play the game.
+#include <functional>
+#include <iosfwd>
+#include <random>
+#include <string>
+
+#include "app/driver/Game.h"
+
+namespace app {
+
+struct CommandResult {
+  bool ok = true;
+  std::string text;  // the value printed, or what went wrong
+};
+
+// Writes a PNG of the current frame; set by the renderer when it is built in.
+using ScreenshotWriter = std::function<bool(tr::Runtime&, const std::string& path, std::string& error)>;
+
+class Driver {
+ public:
+  explicit Driver(Game& game, ScreenshotWriter shot = {});
+
+  // One command line; comments and blank lines succeed with no text.
+  CommandResult run(const std::string& line);
+
+  // Runs a command file: 0 when every command succeeded, 1 at the first failure (reported on
+  // `err` as FILE:LINE: ...). Values printed go to `out`.
+  int runScript(const std::string& file, std::ostream& out, std::ostream& err);
+  // Answers each line of `in` with exactly one line.
+  void runRepl(std::istream& in, std::ostream& out);
+
+ private:
+  CommandResult act(const std::string& verb, const std::vector<std::string>& args, const std::string& rest);
+  CommandResult tapNode(const std::string& path, const std::string& verb);
+  CommandResult pointerAt(const std::string& verb, const std::vector<std::string>& args);
+  CommandResult monkey(int events);
+  CommandResult shot(const std::string& file);
+  std::string tree(const std::string& path, bool oneLine);
+
+  Game& game_;
+  ScreenshotWriter writeShot_;
+  std::mt19937_64 monkeyRandom_;
+};
+
+}  // namespace app

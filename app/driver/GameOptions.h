@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct GameOptions {
+  bool headless = false;
+  bool windowed = false;
+  std::string script;                 // --script FILE
+  bool repl = false;                  // --repl
+  std::string storeDir;               // --store DIR; empty: the user's data directory
+  std::optional<std::uint64_t> seed;  // --seed N
+  std::string shotsDir = ".";         // --shots DIR
+  std::string sceneFile;              // --scene FILE: run a scene's root symbol instead of the game
+  std::string assetsDir;              // --assets DIR; empty: the built-in default
+  std::optional<int> adsDelayMs;      // --ads-delay MS
+};
+
+// Reads the command line; on a bad option fills `error` and returns nothing.
+std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace app

@@ -1,1 +1,0 @@
-// Placeholder so the driver library is never empty.
