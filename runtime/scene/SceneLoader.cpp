@@ -1,0 +1,65 @@
+#include "runtime/scene/SceneLoader.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/scene/JsonField.h"
+#include "runtime/scene/StrictJson.h"
+#include "runtime/scene/SymbolReader.h"
+
+namespace tr {
+
+void SymbolLibrary::loadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path + ": cannot be read: " + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw SceneError(path + ": cannot be read: " + std::strerror(errno));
+  loadText(text.str(), path);
+}
+
+void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
+  nlohmann::json json = parseSceneJson(text, file);
+  JsonField root(json, file);
+  root.allowKeys({"symbols"}, "a scene file");
+  auto symbols = root.get("symbols");
+  if (!symbols) root.fail("a scene file has a \"symbols\" object");
+  symbols->requireObject();
+
+  // Read the whole file before adding anything, so a fault leaves the library as it was.
+  std::vector<Symbol> read;
+  for (const auto& [name, value] : symbols->json().items()) {
+    JsonField symbol = *symbols->get(name);
+    if (name.empty()) symbol.fail("a symbol name is not empty");
+    read.push_back(readSymbol(symbol, name, file));
+  }
+  for (Symbol& symbol : read) {
+    auto [at, added] = symbols_.try_emplace(symbol.name, std::move(symbol));
+    if (!added) duplicates_.push_back({at->first, at->second.file, file});
+  }
+}
+
+void SymbolLibrary::validate() const {
+  std::string problems;
+  auto report = [&](const std::string& line) { problems += (problems.empty() ? "" : "\n") + line; };
+  for (const Duplicate& d : duplicates_)
+    report(d.laterFile + ": symbols." + d.name + ": symbol \"" + d.name + "\" is defined in " + d.firstFile +
+           " already");
+  for (const auto& [name, symbol] : symbols_) {
+    for (const Placement& p : symbol.placements) {
+      if (p.kind != PlacementKind::Clip || find(p.symbol)) continue;
+      report(symbol.file + ": symbols." + name + ".children[" + std::to_string(p.order) + "].symbol: no symbol named \"" +
+             p.symbol + "\" in the loaded scene files");
+    }
+  }
+  if (!problems.empty()) throw SceneError(problems);
+}
+
+const Symbol* SymbolLibrary::find(const std::string& name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+}  // namespace tr
