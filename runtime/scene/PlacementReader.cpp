@@ -1,5 +1,8 @@
 #include "runtime/scene/PlacementReader.h"
 
+#include <string>
+#include <tuple>
+
 namespace tr {
 namespace {
 

@@ -30,6 +30,8 @@ struct BadScene {
   const char* json;
   const char* fragment;  // after the file name
 };
+// Test names show what each case is about.
+void PrintTo(const BadScene& c, std::ostream* os) { *os << c.fragment; }
 
 class SceneLoaderErrors : public testing::TestWithParam<BadScene> {};
 

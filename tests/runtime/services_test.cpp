@@ -148,7 +148,7 @@ TEST(SeededRandom, SameSeedSameNumbers) {
   }
   EXPECT_EQ(first, second);
   EXPECT_NE(first, other);
-  // Pinned so a game replayed from its seed deals the same on every machine and build.
+  // Pinned: a seeded run deals the same on every machine and build.
   EXPECT_EQ(first[0], 0.75515553295453897);
   EXPECT_EQ(first[1], 0.63903139385469743);
   EXPECT_NE(SeededRandom().next(), SeededRandom().next());

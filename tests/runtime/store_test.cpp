@@ -97,6 +97,7 @@ struct CorruptCase {
   const char* contents;
   const char* reason;
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << (*c.contents ? c.contents : "(empty)"); }
 
 class CorruptStoreFile : public FileStoreTest, public testing::WithParamInterface<CorruptCase> {};
 
