@@ -246,5 +246,20 @@ TEST(SceneLoader, ValidateNamesTheChildByItsPlaceInTheFileNotItsDepthOrder) {
   }
 }
 
+TEST(SceneLoader, ValidateRefusesASymbolThatHoldsItself) {
+  SymbolLibrary library;
+  library.loadText(R"({"symbols": {"a": {"children": [{"symbol": "b"}]}, "b": {"children": [{"symbol": "a"}]},
+                                   "c": {"children": [{"symbol": "c"}]}}})",
+                   kFile);
+  try {
+    library.validate();
+    FAIL() << "validated";
+  } catch (const SceneError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find("symbol \"a\" holds itself (a > b > a)"), std::string::npos) << what;
+    EXPECT_NE(what.find("symbols.c: symbol \"c\" holds itself (c > c)"), std::string::npos) << what;
+  }
+}
+
 }  // namespace
 }  // namespace tr
