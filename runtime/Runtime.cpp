@@ -282,6 +282,7 @@ void Runtime::tween(Node& node, std::vector<TweenTo> to, int ms, std::function<v
 }
 
 void Runtime::pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs) {
+  if (node.isNull()) return;  // tween() adds nothing then, and the last tween is another node's
   tween(node, std::move(to), ms);
   tweens_.back().pulse = true;
   tweens_.back().repeatDelay = std::max(repeatDelayMs, 0);
