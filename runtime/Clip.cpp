@@ -44,7 +44,8 @@ int Clip::resolve(const std::string& label) const {
 }
 
 void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+  // A frame out of range does nothing, so a playing clip goes on playing.
+  if (!null_ && frame >= 1 && frame <= totalFrames()) playing_ = false;
   showFrame(frame);
 }
 
