@@ -232,10 +232,15 @@ bool Node::hasListener(Ev type, HandlerKey key) const {
                      [&](const Listener& l) { return l.type == type && l.key == key; });
 }
 
-void Node::notify(Event& e) {
+std::vector<Handler> Node::handlers(Ev type) const {
   std::vector<Handler> run;
   for (const auto& l : listeners_)
-    if (l.type == e.type) run.push_back(l.fn);
+    if (l.type == type) run.push_back(l.fn);
+  return run;
+}
+
+void Node::notify(Event& e) {
+  std::vector<Handler> run = handlers(e.type);
   if (run.empty()) return;
   auto self = weak_from_this().lock();  // handlers may drop the last other reference
   e.currentTarget = this;

@@ -148,6 +148,7 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Runtime;
   friend class Clip;
   void attach(std::shared_ptr<Node> child, std::size_t index);
+  std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
   void leftStage();
 
