@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/Events.h"
@@ -110,11 +111,11 @@ class Node : public std::enable_shared_from_this<Node> {
   HandlerKey on(Ev type, Handler fn);            // a new handler each call
   template <class T>
   bool on(Ev type, T* obj, void (T::*member)(Event&)) {
-    return on(type, HandlerKey::of(obj, member), [obj, member](Event& e) { (obj->*member)(e); });
+    return on(type, HandlerKey::of(obj, member), whileAlive(obj, [obj, member](Event& e) { (obj->*member)(e); }));
   }
   template <class T>
   bool on(Ev type, T* obj, void (T::*member)()) {
-    return on(type, HandlerKey::of(obj, member), [obj, member](Event&) { (obj->*member)(); });
+    return on(type, HandlerKey::of(obj, member), whileAlive(obj, [obj, member](Event&) { (obj->*member)(); }));
   }
   bool off(Ev type, HandlerKey key);
   template <class T, class M>
@@ -147,6 +148,18 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   friend class Runtime;
   friend class Clip;
+  // A member handler of a node does nothing once that node is gone: a prop listening on the
+  // stage may be dropped with its view while the stage keeps the handler.
+  template <class T, class F>
+  static Handler whileAlive(T* obj, F call) {
+    if constexpr (std::is_base_of_v<Node, T>) {
+      return [life = obj->life(), call](Event& e) {
+        if (!life->destroyed) call(e);
+      };
+    } else {
+      return call;
+    }
+  }
   void attach(std::shared_ptr<Node> child, std::size_t index);
   std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
