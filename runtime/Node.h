@@ -91,8 +91,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool onStage() const;
   // The root clip (the game's main timeline) when this node is on the shown tree; else null.
   Clip* rootClip() const;
-  // The level this node belongs to: the nearest level clip at or above it.
+  // The level this node belongs to: the nearest level clip at or above it. A node taken out of a
+  // level's tree (a prop of a view that was left) still belongs to that level.
   Node* owningLevel() const;
+  // That level was discarded by the shell, or is gone: what the node has pending does nothing.
+  bool levelDiscarded() const;
   bool isLevel() const { return isLevel_; }
   void markAsLevel() { isLevel_ = true; }
   // A level discarded by the shell: its pending work does nothing any more.
@@ -161,6 +164,7 @@ class Node : public std::enable_shared_from_this<Node> {
     }
   }
   void attach(std::shared_ptr<Node> child, std::size_t index);
+  std::shared_ptr<NodeLife> levelLife() const;
   std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
   void leftStage();
@@ -180,6 +184,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isStage_ = false;
   FieldTable fields_;
   std::shared_ptr<NodeLife> life_;
+  std::shared_ptr<NodeLife> formerLevel_;  // the level of the tree it was last taken out of
 };
 
 using NodePtr = std::shared_ptr<Node>;

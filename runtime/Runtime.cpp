@@ -76,12 +76,6 @@ std::optional<std::int64_t> Runtime::nextTimerTime() const {
   return timers_.begin()->first.first;
 }
 
-Node* Runtime::levelOf(Node* n) const {
-  if (n)
-    if (Node* l = n->owningLevel()) return l;
-  return contextLevel_;
-}
-
 Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
   Timer t;
   t.fn = std::move(fn);
@@ -89,7 +83,9 @@ Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
     t.owner = owner->life();
     t.keepAlive = owner->weak_from_this().lock();
   }
-  if (Node* level = levelOf(owner)) t.level = level->life();
+  // The level of the node that asks, else the level whose code runs now.
+  if (owner) t.level = owner->levelLife();
+  if (!t.level && contextLevel_) t.level = contextLevel_->life();
   return t;
 }
 
@@ -122,9 +118,9 @@ void Runtime::cancel(int id) {
 bool Runtime::repeating(int id) const { return repeats_.count(id) != 0; }
 
 bool Runtime::inert(const Timer& t) const {
-  if (t.owner && t.owner->destroyed) return true;
+  if (t.owner && (t.owner->destroyed || t.owner->node->levelDiscarded())) return true;
   // Work left behind by a level the shell has discarded does nothing.
-  if (t.level && (t.level->destroyed || (t.level->node && t.level->node->discarded()))) return true;
+  if (t.level && (t.level->destroyed || t.level->node->discarded())) return true;
   return false;
 }
 
@@ -198,13 +194,12 @@ void Runtime::displayFrame() {
   for (auto& life : listeners) {
     Node* n = life->node;
     if (!n) continue;
-    Node* level = n->owningLevel();
-    if (level && level->discarded()) continue;
+    if (n->levelDiscarded()) continue;
     auto keep = n->weak_from_this().lock();
     Event e;
     e.type = Ev::EnterFrame;
     e.target = n;
-    LevelContext ctx(*this, level);
+    LevelContext ctx(*this, n->owningLevel());
     n->notify(e);
   }
   frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
@@ -256,9 +251,7 @@ void write(Node& n, TweenProp p, double v) {
 double ease(double t) { return 1 - (1 - t) * (1 - t); }
 
 bool gone(const std::shared_ptr<NodeLife>& life) {
-  if (!life->node) return true;
-  Node* level = life->node->owningLevel();
-  return level && level->discarded();
+  return !life->node || life->node->levelDiscarded();
 }
 }  // namespace
 

@@ -120,7 +120,6 @@ class Runtime {
   std::vector<std::shared_ptr<Node>> pathOf(Node* n) const;
   void dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>& path, double x, double y);
   void updateHover(const std::vector<std::shared_ptr<Node>>& now);
-  Node* levelOf(Node* n) const;
 
   Services services_;
   std::string assetsDir_ = TR_ASSETS_DIR;
