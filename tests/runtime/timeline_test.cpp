@@ -104,6 +104,29 @@ TEST(Goto, NestsWhenAFrameScriptSendsItsOwnClipOn) {
   EXPECT_EQ(room.root->currentFrame(), 4);
 }
 
+// A new child's frame-1 script sends its parent on: the parent ends on that frame, holding its
+// children and nothing of the frame it was sent to first, and that frame's script never runs.
+TEST(Goto, NestsWhenANewChildSendsItsParentOn) {
+  Room room;
+  TestClip::setups()["prop"] = [&](TestClip& c) {
+    c.onFrame(1, [&] {
+      if (c.name == "later") room.root->gotoAndStop(1);
+    });
+  };
+  Symbol& redo = room.book.add("room2", 5);
+  redo.placements = room.book.find("room")->placements;
+  redo.placements[2].symbol = "prop";                   // later: a prop that sends the room back
+  place(redo, "after", "prop", 2, 2);                   // above later, so made after it
+  room.root = room.showRoot("room2");
+  room.takeJournal();
+  room.root->gotoAndStop(2);
+  EXPECT_EQ(room.takeJournal(), (std::vector<std::string>{"later@1", "first@1", "root@1"}));
+  EXPECT_EQ(room.root->currentFrame(), 1);
+  std::vector<std::string> shown;
+  for (const auto& c : room.root->children()) shown.push_back(c->name);
+  EXPECT_EQ(shown, (std::vector<std::string>{"keep", "first"}));
+}
+
 TEST(Goto, BadTargetsLeaveAPlayingClipPlaying) {
   const std::vector<Target> bad = {0, 6, std::string("nowhere")};
   for (const auto& target : bad) {
