@@ -95,7 +95,8 @@ struct BenchWorld : test::World {
 
     Symbol& shell = book.add("shell", 1);
     shell.className.clear();
-    test::place(shell, "cont", "cover", 1, 1).mouseEnabled = false;
+    book.add("holder").className.clear();
+    test::place(shell, "cont", "holder", 1, 1);
     root = showRoot("shell");
     level = rt.instantiate("level");
     level->name = "bgClip";
