@@ -53,11 +53,11 @@ void SceneDrawer::draw(const Node& stage) {
   for (const auto& child : stage.children()) drawNode(*child, base, 1);
 }
 
-bool SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlpha) {
-  if (!n.visible) return false;
+void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlpha) {
+  if (!n.visible) return;
   double alpha = parentAlpha * std::clamp(n.alpha(), 0.0, 1.0);
-  if (alpha <= 0) return false;
   Space s = parent.inner(n);
+  if (alpha <= 0 || s.sx == 0 || s.sy == 0) return;  // nothing of it shows
 
   if (const auto& g = n.glow()) {
     Rect b = n.boundsInStage();
@@ -65,29 +65,20 @@ bool SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
       painter_.glow(pixels(b), *g, static_cast<float>((g->blurX + kGlowReach) * view_.scaleX),
                     static_cast<float>((g->blurY + kGlowReach) * view_.scaleY), alpha);
   }
-
-  bool drew = false;
   SDL_FRect own = s.rect(n.width, n.height);
   if (n.width > 0 && n.height > 0)
-    if (const Look* look = n.look()) drew = drawLook(*look, s, own, alpha);
-  if (const auto* text = dynamic_cast<const TextField*>(&n)) {
-    drawTextField(*text, s, own, alpha);
-    drew = drew || !text->text.empty();
-  }
-  for (const auto& child : n.children()) drew = drawNode(*child, s, alpha) || drew;
+    if (const Look* look = n.look()) drawLook(*look, s, own, alpha);
+  if (const auto* text = dynamic_cast<const TextField*>(&n)) drawTextField(*text, s, own, alpha);
+  for (const auto& child : n.children()) drawNode(*child, s, alpha);
 
   // A thing to tap shows it, even when it is an invisible hit area over a picture.
   if (isPressable(n)) {
     Rect b = n.boundsInStage();
-    if (!b.empty()) {
-      drawTapMarker(pixels(b), alpha);
-      drew = true;
-    }
+    if (!b.empty()) drawTapMarker(pixels(b), alpha);
   }
-  return drew;
 }
 
-bool SceneDrawer::drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha) {
+void SceneDrawer::drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha) {
   float unit = static_cast<float>(s.unit());
   float corner = static_cast<float>(look.corner) * unit;
   bool pictured = !look.image.empty() && painter_.image(look.image, own, s.sx < 0, s.sy < 0, alpha);
@@ -95,19 +86,16 @@ bool SceneDrawer::drawLook(const Look& look, const Space& s, const SDL_FRect& ow
   if (look.outline)
     painter_.stroke(own, faded(*look.outline, alpha), std::max(1.0f, static_cast<float>(look.outlineWidth) * unit),
                     corner);
-  bool captioned = !pictured && !look.caption.empty();
-  if (captioned) {
-    double pad = std::min({kCaptionPadding, own.w / unit / 8.0, own.h / unit / 8.0}) * unit;
-    SDL_FRect box{own.x + static_cast<float>(pad), own.y + static_cast<float>(pad), own.w - 2 * static_cast<float>(pad),
-                  own.h - 2 * static_cast<float>(pad)};
-    painter_.text(look.caption, box, look.captionSize * std::abs(s.sy), false, TextAlign::Center,
-                  faded(legibleOn(look.captionColor, look.fill), alpha), std::abs(s.sx / s.sy));
-  }
-  return pictured || look.fill || look.outline || captioned;
+  if (pictured || look.caption.empty()) return;
+  double pad = std::min({kCaptionPadding, own.w / unit / 8.0, own.h / unit / 8.0}) * unit;
+  SDL_FRect box{own.x + static_cast<float>(pad), own.y + static_cast<float>(pad), own.w - 2 * static_cast<float>(pad),
+                own.h - 2 * static_cast<float>(pad)};
+  painter_.text(look.caption, box, look.captionSize * std::abs(s.sy), false, TextAlign::Center,
+                faded(legibleOn(look.captionColor, look.fill), alpha), std::abs(s.sx / s.sy));
 }
 
 void SceneDrawer::drawTextField(const TextField& t, const Space& s, const SDL_FRect& own, double alpha) {
-  if (t.text.empty() || s.sy == 0 || s.sx == 0) return;
+  if (t.text.empty()) return;
   painter_.text(t.text, own, t.style.size * std::abs(s.sy), t.style.bold, t.style.align, faded(t.style.color, alpha),
                 std::abs(s.sx / s.sy));
 }

@@ -23,9 +23,8 @@ class SceneDrawer {
     SDL_FRect rect(double w, double h) const;
     double unit() const;  // pixels per local unit, the smaller axis
   };
-  // True when the node or its subtree put something on screen.
-  bool drawNode(const Node& n, const Space& parent, double alpha);
-  bool drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha);
+  void drawNode(const Node& n, const Space& parent, double alpha);
+  void drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha);
   void drawTextField(const TextField& t, const Space& s, const SDL_FRect& own, double alpha);
   void drawTapMarker(const SDL_FRect& bounds, double alpha);
   SDL_FRect pixels(const Rect& stage) const;

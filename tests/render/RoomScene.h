@@ -16,6 +16,7 @@ struct RoomScene {
     library.loadFile(std::string(TR_TESTS_DIR) + "/fixtures/render/room.json");
     library.validate();
     runtime.setSymbolLookup([this](const std::string& n) { return library.find(n); });
+    runtime.setAssetsDir(std::string(TR_TESTS_DIR) + "/fixtures/render");  // the pictures it names
     root = runtime.instantiate("root");
     runtime.setRoot(root);
     for (const char* path : {"door", "hit1", "storagedevice.stobj1", "storagedevice.stobj2", "storagedevice.stobj3"})

@@ -67,6 +67,15 @@ TEST(Screenshot, DrawsFillsHonoursAlphaSkipsHiddenClipsAndGlows) {
   EXPECT_TRUE(near(shot.at(145, 680), {0x38, 0x3c, 0x47, 255}, 60)) << "the halo fades within a few pixels";
 }
 
+TEST(Screenshot, DrawsAFramesPictureInsteadOfItsFillAndFallsBackWhenItCannotBeRead) {
+  testing::RoomScene room;
+  Shot shot = takeShot(room.runtime, "pictures.png");
+  if (!shot.surface) return;
+  EXPECT_TRUE(near(shot.at(640, 580), {0x2f, 0x6e, 0x57, 255}, 4)) << "the rug's SVG, drawn to its size";
+  EXPECT_TRUE(near(shot.at(640, 562), {0xe8, 0xd9, 0xb5, 255}, 40)) << "its stripe, scaled up tenfold";
+  EXPECT_TRUE(near(shot.at(150, 552), {0xc0, 0x30, 0x30, 255})) << "a missing picture leaves the fill";
+}
+
 TEST(Screenshot, ShowsTheBannerAndAFullScreenAdvert) {
   testing::RoomScene room;
   room.ads().showBanner("banner", 320, 50, "bottom-center");

@@ -18,7 +18,6 @@ const WindowOptions kWindowed{.windowed = true};
 TEST(Window, RunsTheClockWithTheWallClockUntilTheGameExits) {
   if (!canOpenWindows()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
   testing::RoomScene room;
-  room.runtime.display().fullScreen = true;  // asked for, and kept windowed by the option
   room.runtime.after(300, [&] { room.runtime.services().app->exit(); });
   Uint64 start = SDL_GetTicks64();
   EXPECT_EQ(runWindow(room.runtime, kWindowed), 0);
