@@ -10,6 +10,7 @@ function(embed_files target ns symbol)
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DNS=${ns} -DSYMBOL=${symbol} "-DFILES=${EMB_FILES}"
             -P "${CMAKE_SOURCE_DIR}/cmake/EmbedGenerate.cmake"
     DEPENDS ${EMB_FILES} "${CMAKE_SOURCE_DIR}/cmake/EmbedGenerate.cmake"
-    COMMENT "Embedding ${symbol}")
+    COMMENT "Embedding ${symbol}"
+    VERBATIM)
   target_sources(${target} PRIVATE "${out}")
 endfunction()

@@ -139,7 +139,7 @@ Color JsonField::colour() const {
 
 std::pair<double, double> JsonField::numberPair() const {
   if (!value_->is_array() || value_->size() != 2 || !(*value_)[0].is_number() || !(*value_)[1].is_number())
-    expected("two numbers [a, b]");
+    expected("two numbers [x, y]");
   return {(*value_)[0].get<double>(), (*value_)[1].get<double>()};
 }
 

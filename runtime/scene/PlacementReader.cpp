@@ -1,5 +1,8 @@
 #include "runtime/scene/PlacementReader.h"
 
+#include <string>
+#include <tuple>
+
 namespace tr {
 namespace {
 
@@ -93,7 +96,8 @@ Placement readPlacement(const JsonField& field, const Symbol& parent, std::size_
   }
   if (auto f = field.get("scale")) {
     if (f->json().is_number()) placement.scaleX = placement.scaleY = f->number();
-    else std::tie(placement.scaleX, placement.scaleY) = f->numberPair();
+    else if (f->json().is_array()) std::tie(placement.scaleX, placement.scaleY) = f->numberPair();
+    else f->expected("a number or two numbers [x, y]");
   }
   if (auto f = field.get("frames")) readSpan(*f, parent, placement);
   if (auto f = field.get("depth")) placement.depth = f->whole();

@@ -1,5 +1,10 @@
 #include "runtime/scene/SceneLoader.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -54,6 +59,29 @@ void SymbolLibrary::validate() const {
              p.symbol + "\" in the loaded scene files");
     }
   }
+  // A symbol that holds itself, directly or through others, would be built for ever.
+  std::map<std::string, int> state;  // 1: being visited, 2: done
+  std::vector<std::string> trail;
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    const Symbol* symbol = find(name);
+    if (!symbol || state[name] == 2) return;
+    state[name] = 1;
+    trail.push_back(name);
+    for (const Placement& p : symbol->placements) {
+      if (p.kind != PlacementKind::Clip) continue;
+      if (state[p.symbol] == 1) {
+        std::string loop;
+        auto from = std::find(trail.begin(), trail.end(), p.symbol);
+        for (auto it = from; it != trail.end(); ++it) loop += *it + " > ";
+        report(symbol->file + ": symbols." + name + ": symbol \"" + p.symbol + "\" holds itself (" + loop + p.symbol + ")");
+        continue;
+      }
+      visit(p.symbol);
+    }
+    trail.pop_back();
+    state[name] = 2;
+  };
+  for (const auto& entry : symbols_) visit(entry.first);
   if (!problems.empty()) throw SceneError(problems);
 }
 

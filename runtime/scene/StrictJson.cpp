@@ -62,12 +62,12 @@ nlohmann::json parseSceneJson(const std::string& text, const std::string& file) 
   };
   try {
     return nlohmann::json::parse(text, watch);
-  } catch (const nlohmann::json::parse_error& e) {
-    // e.what() reads "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
+  } catch (const nlohmann::json::exception& e) {
+    // e.what() reads "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+    // or, for a number too large, "[json.exception.out_of_range.406] number overflow ...".
     std::string what = e.what();
-    const std::string at = "parse error at ";
-    auto cut = what.find(at);
-    if (cut != std::string::npos) what = what.substr(cut + at.size());
+    for (const std::string prefix : {"] ", "parse error at "})
+      if (auto cut = what.find(prefix); cut != std::string::npos) what = what.substr(cut + prefix.size());
     throw SceneError(file + ": not valid JSON: " + what);
   }
 }

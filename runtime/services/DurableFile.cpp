@@ -42,7 +42,7 @@ FileRead readWholeFile(const std::filesystem::path& file) {
   FileRead result;
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) result.missing = true;
+    if (errno == ENOENT || errno == ENOTDIR) result.missing = true;
     else result.error = std::strerror(errno);
     return result;
   }

@@ -26,7 +26,8 @@ StoreValue decodeDouble(const nlohmann::json& v) {
 StoreValue decodeValue(const nlohmann::json& entry) {
   if (entry.is_null()) return std::monostate{};
   if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("expected null or {\"TYPE\": value}");
-  const auto& [type, v] = *entry.items().begin();
+  const std::string& type = entry.begin().key();
+  const nlohmann::json& v = entry.begin().value();
   if (type == "int" && v.is_number_integer()) {
     constexpr long long lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
     bool fits = v.is_number_unsigned() ? v.get<unsigned long long>() <= static_cast<unsigned long long>(highest)
