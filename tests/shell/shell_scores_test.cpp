@@ -66,9 +66,7 @@ class FirstCompletionOf : public ::testing::TestWithParam<FirstCompletion> {};
 TEST_P(FirstCompletionOf, SavesAsItsEndSequenceOrders) {
   const auto& c = GetParam();
   ShellGame g;
-  ASSERT_TRUE(g.playLevel(c.level));
-  g.wait(100000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(c.level, 100));
   auto& s = g.shell();
   EXPECT_EQ(s.timeCount[c.level], 100);
   EXPECT_EQ(s.gameScore[c.level], 50000);
@@ -88,13 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, FirstCompletionOf,
 // A second completion of a level 1 to 7 keeps and shows the first one's score and time.
 TEST(KeepFirst, ASecondCompletionKeepsTheFirstScoreAndTime) {
   ShellGame g;
-  ASSERT_TRUE(g.playLevel(3));
-  g.wait(100000);
-  g.finishLevel();
-  g.run("press nextbtnn");
-  ASSERT_TRUE(g.playLevel(3));
-  g.wait(100000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(3, 100));
+  ASSERT_TRUE(g.complete(3, 100));
   EXPECT_EQ(g.shell().timeCount[3], 100);
   EXPECT_EQ(g.shell().gameScore[3], 50000);
   g.run("expect levelscore_txt.text == 50000");
@@ -105,14 +98,9 @@ TEST(KeepFirst, ASecondCompletionKeepsTheFirstScoreAndTime) {
 // Level 8 saves its time at its exit; its score reaches the store at the next exit of another level.
 TEST(KeepFirst, LevelEightsScoreIsSavedByTheNextExit) {
   ShellGame g;
-  ASSERT_TRUE(g.playLevel(8));
-  g.wait(100000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(8, 100));
   g.run("expect store.gameScore8 == null");
-  g.run("press nextbtnn");
-  ASSERT_TRUE(g.playLevel(2));
-  g.wait(5000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(2, 5));
   g.run("expect store.gameScore8 == 50000");
 }
 
@@ -125,14 +113,9 @@ TEST(KeepFirst, AnAbandonedLevelsTimeIsStoredByAnotherExit) {
   g.run("click options");
   g.wait(600);
   g.run("click optionsPanel.levelSelectBtn");
-  ASSERT_TRUE(g.playLevel(6));
-  g.wait(10000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(6, 10));
   g.run("expect store.timeCount5 == 100");
-  g.run("press nextbtnn");
-  ASSERT_TRUE(g.playLevel(5));
-  g.wait(150000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(5, 150));
   EXPECT_EQ(g.shell().gameScore[5], 20000) << "scored from 250 seconds";
   g.run("expect store.gameScore5 == 20000");
   g.run("expect store.timeCount5 == 100");

@@ -97,9 +97,7 @@ TEST(SaveStore, OneOpenTileHidesTheStripsArrowTowardTheFirstPage) {
 // With fewer tiles stored, each first completion opens the next one.
 TEST(SaveStore, AnExitOpensTheNextTileUpToTwelve) {
   ShellGame g({{"selectCnt", tr::StoreValue(2.0)}});
-  ASSERT_TRUE(g.playLevel(2));
-  g.wait(3000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(2, 3));
   g.run("expect store.selectCnt == 3");
   EXPECT_EQ(g.shell().selectCnt, 3);
 }
@@ -107,22 +105,15 @@ TEST(SaveStore, AnExitOpensTheNextTileUpToTwelve) {
 // A stored score that cannot be right is replaced by the level's own at the next save.
 TEST(SaveStore, AnExitOverwritesAStoredValueThatCannotBeRight) {
   ShellGame g({{"gameScore4", tr::StoreValue(-7)}, {"timeCount4", tr::StoreValue(std::string("soon"))}});
-  ASSERT_TRUE(g.playLevel(4));
-  g.wait(100000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(4, 100));
   g.run("expect store.gameScore4 == 50000");
   g.run("expect store.timeCount4 == 100");
 }
 
 TEST(SaveStore, AgainOnTheTotalsPageReloadsScoresAndTimesFromTheStore) {
   ShellGame g;
-  ASSERT_TRUE(g.playLevel(1));
-  g.wait(100000);
-  g.finishLevel();
-  g.run("press nextbtnn");
-  ASSERT_TRUE(g.playLevel(12));
-  g.wait(50000);
-  g.finishLevel();
+  ASSERT_TRUE(g.complete(1, 100));
+  ASSERT_TRUE(g.complete(12, 50));
   g.run("expect totalscore_mc.text == 150000");
   g.run("expect totaltime_mc.text == 02:30");
   g.run("press Again_btn");

@@ -103,4 +103,12 @@ void ShellGame::finishLevel() {
   wait(2000);
 }
 
+bool ShellGame::complete(int n, int seconds) {
+  if (shell().currentLabel() == shell::kResultPage) run("press nextbtnn");
+  if (!playLevel(n)) return false;
+  wait(seconds * 1000LL);
+  finishLevel();
+  return true;
+}
+
 }  // namespace testsupport

@@ -43,6 +43,8 @@ class ShellGame {
   TestLevel* level();
   // The level's exit and end sequence, then the page that follows.
   void finishLevel();
+  // Plays level N for so many seconds and finishes it; from the result page Next first.
+  bool complete(int level, int seconds);
   // The player closes the game and opens it again.
   void restart() { game_->restart(); }
 

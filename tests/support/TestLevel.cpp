@@ -76,20 +76,17 @@ void call(Call c, TestLevel& level) {
 TestLevel::TestLevel(const tr::Symbol*, int n) : tr::Clip(&roomSymbol()), number(n) {
   markAsLevel();
   name = "level" + std::to_string(n);
-  auto door = std::make_shared<tr::Clip>(&exitDoorSymbol());
-  door->name = "exitDoor";
-  door->x = 540;
-  door->y = 200;
-  door->buttonMode = true;
-  door->on(tr::Ev::Click, this, &TestLevel::finish);
-  addChild(door);
-  auto panel = std::make_shared<tr::Clip>(&panelButtonSymbol());
-  panel->name = "itemPanel";
-  panel->x = 80;
-  panel->y = 300;
-  panel->buttonMode = true;
-  panel->on(tr::Ev::Click, this, &TestLevel::togglePanel);
-  addChild(panel);
+  auto button = [this](const tr::Symbol& symbol, const char* instance, double x, double y, void (TestLevel::*click)()) {
+    auto b = std::make_shared<tr::Clip>(&symbol);
+    b->name = instance;
+    b->x = x;
+    b->y = y;
+    b->buttonMode = true;
+    b->on(tr::Ev::Click, this, click);
+    addChild(b);
+  };
+  button(exitDoorSymbol(), "exitDoor", 540, 200, &TestLevel::finish);
+  button(panelButtonSymbol(), "itemPanel", 80, 300, &TestLevel::togglePanel);
   fields().expose("starts", starts);
   fields().expose("exiting", exiting);
   addFrameScript(1, [this] { after(10, [this] { startGame(); }); });
