@@ -8,8 +8,9 @@ namespace shell {
 TR_REGISTER_CLASS(Mainclass);
 
 Mainclass::Mainclass(const tr::Symbol* symbol) : tr::Clip(symbol) {
+  // The shell is built before the main timeline's first frame runs; its start-up goes in this
+  // order. First the page scripts.
   exposeFields();
-  // 1. The page scripts.
   addFrameScript(1, [this] { stop(); });
   addFrameScript(kMenuPage, [this] { menuPage(); });
   addFrameScript(kLevelSelectPage, [this] { levelSelectPage(); });
@@ -17,14 +18,14 @@ Mainclass::Mainclass(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(kResultPage, [this] { resultPage(); });
   addFrameScript(kTotalsPage, [this] { totalsPage(); });
 
-  // 2. The advert settings (a bad settings file stops the start with a message naming it).
+  // The advert ids and links (a bad settings file stops the start with a message naming it).
   settings = gameSettings();
   appID = settings.appID;
   bannerID = settings.bannerID;
   fullID = settings.fullID;
   videoID = settings.videoID;
 
-  // 3. The stage set-up, once the shell is on the stage.
+  // The stage set-up, once the shell is on the stage.
   if (onStage()) {
     initFun2();
   } else {
@@ -33,17 +34,14 @@ Mainclass::Mainclass(const tr::Symbol* symbol) : tr::Clip(symbol) {
       initFun2();
     });
   }
-  // 4. Keep the screen awake whatever the stage.
+  // The screen stays awake whatever the stage.
   if (services().app) services().app->keepAwake();
-  // 5. The back key, for the whole application.
   tr::Runtime::current().app().on(tr::Ev::KeyDown, this, &Mainclass::handleKeys);
-  // 6. The banner, once for the run.
+  // The banner, once for the whole run.
   if (services().ads) services().ads->showBanner(bannerID, 320, 50, "bottom-center");
-  // 7.
   node("stopPanel")->visible = false;
-  // 8. The save store. 9: the language texts are built in (shell/texts).
+  // The save store, then what it holds. (The language texts are built into the program.)
   if (services().store) sharedObj = &services().store->open("Vorrik");
-  // 10.
   restoreSaved();
 }
 

@@ -4,7 +4,8 @@
 // totals "scorepage"). It hosts the level being played and keeps the clocks, scores, save store,
 // languages, options panel, music, exit dialog and adverts.
 //
-// What levels, props and puzzles may use of it: bgClip, ophide, options, tId1..12 with
+// What levels, props and puzzles may use of it (they reach it through shellOf or theShell,
+// shell/ShellAccess.h): bgClip, ophide, options, tId1..12 with
 // startLevelClock / stopLevelClock, timerFunc, scoreFunc, incFunc, interAdFun, lev, the text
 // lookup (commanString1, getLanguage, commanString2) and the page labels.
 #include <array>
@@ -136,16 +137,15 @@ class Mainclass : public tr::Clip {
   void totalsPage();
   void placeStrip();
   void unlockTiles();
-  void wirePicker();
-  void armRateAndMore();
-  tr::Services& services();
-
-  int pageVisit_ = 0;  // counts page entries, so a delayed page step knows its visit is over
-  int musicChannel_ = 0;
-  // The one handler identity for language picks, hovers and tile presses.
+  void armRateAndMore();  // Rate_mc, more_btn and the rate face of the result and totals pages
+  // The picker's list, shown while the pointer is over the picker or the list.
   void showLangbox() { setLangboxShown(true); }
   void hideLangbox() { setLangboxShown(false); }
   void setLangboxShown(bool shown);
+  tr::Services& services();
+
+  int pageVisit_ = 0;     // counts page entries, so a delayed page step knows its visit is over
+  int musicChannel_ = 0;  // the channel of the latest start of the music (0: none)
 };
 
 }  // namespace shell

@@ -97,3 +97,20 @@ TEST(Adverts, LevelOnesExitAsksForAnInterstitial) {
 }
 
 }  // namespace
+
+namespace {
+
+// The totals page arms its buttons 10 ms after level 12's end has brought it: nothing of that
+// discarded level holds them back.
+TEST(Adverts, TheTotalsPageAfterLevelTwelveOpensItsLinks) {
+  testsupport::ShellGame g;
+  ASSERT_TRUE(g.complete(12, 30));
+  g.log();
+  g.run("click Rate_mc");
+  g.run("click more_btn");
+  EXPECT_EQ(g.log(),
+            "browser.open(https://apps.example.org/store/twelve-rooms); "
+            "browser.open(https://apps.example.org/developer/twelve-rooms-team)");
+}
+
+}  // namespace
