@@ -96,7 +96,8 @@ std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
   node->scaleY = p.scaleY;
   node->visible = p.visible;
   node->setAlpha(p.alpha);
-  node->mouseEnabled = p.mouseEnabled;
+  // Text never takes a finger itself: a press on a button's caption is the button's.
+  node->mouseEnabled = p.kind == PlacementKind::Text ? false : p.mouseEnabled;
   return node;
 }
 

@@ -291,7 +291,8 @@ bool Runtime::tweening(const Node& node) const {
 
 void Runtime::updateTweens() {
   std::erase_if(tweens_, [](const Tween& t) { return gone(t.target); });
-  std::vector<std::function<void()>> finished;
+  // A completion runs as code of the tweened node's level, so what it schedules belongs there.
+  std::vector<std::pair<std::shared_ptr<NodeLife>, std::function<void()>>> finished;
   for (auto it = tweens_.begin(); it != tweens_.end();) {
     Node& n = *it->target->node;
     std::int64_t elapsed = now_ - it->start;
@@ -308,7 +309,7 @@ void Runtime::updateTweens() {
     }
     if (elapsed >= it->duration) {
       for (auto& c : it->channels) write(n, c.prop, c.to);  // exact end values
-      if (it->done) finished.push_back(std::move(it->done));
+      if (it->done) finished.emplace_back(it->target, std::move(it->done));
       it = tweens_.erase(it);
       continue;
     }
@@ -316,7 +317,10 @@ void Runtime::updateTweens() {
     for (auto& c : it->channels) write(n, c.prop, c.from + (c.to - c.from) * k);
     ++it;
   }
-  for (auto& fn : finished) fn();
+  for (auto& [life, fn] : finished) {
+    LevelContext ctx(*this, life->node ? life->node->owningLevel() : nullptr);
+    fn();
+  }
 }
 
 // ---- pointer ---------------------------------------------------------------------------------
