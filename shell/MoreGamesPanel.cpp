@@ -30,7 +30,8 @@ void MoreGamesPanel::setUp() {
   for (auto* arrow : {up.get(), down.get()})
     if (arrow) rt.pulse(*arrow, {{tr::TweenProp::ScaleX, 1.2}, {tr::TweenProp::ScaleY, 1.2}}, 500, 200);
   down->visible = false;
-  for (lk = 1; lk <= 17; ++lk) node("clip_mc.link" + std::to_string(lk))->on(tr::Ev::Press, this, &MoreGamesPanel::linkPressed);
+  for (lk = 1; lk <= 17; ++lk)
+    node("clip_mc.link" + std::to_string(lk))->on(tr::Ev::Press, this, &MoreGamesPanel::linkPressed);
   node("close_mc")->on(tr::Ev::Press, this, &MoreGamesPanel::closePanel);
 }
 

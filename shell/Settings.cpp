@@ -15,10 +15,12 @@ using nlohmann::json;
 
 [[noreturn]] void fail(const std::string& file, const std::string& what) { throw SettingsError(file + ": " + what); }
 
+bool isNonEmptyText(const json& value) { return value.is_string() && !value.get_ref<const std::string&>().empty(); }
+
 std::string text(const json& object, const std::string& key, const std::string& where, const std::string& file) {
   auto it = object.find(key);
   if (it == object.end()) fail(file, where + key + " is missing");
-  if (!it->is_string() || it->get_ref<const std::string&>().empty()) fail(file, where + key + " is not a non-empty text");
+  if (!isNonEmptyText(*it)) fail(file, where + key + " is not a non-empty text");
   return it->get<std::string>();
 }
 
@@ -32,8 +34,7 @@ void links(const json& object, const std::string& key, std::array<std::string, S
     fail(file, key + " is not a list of " + std::to_string(count) + " links");
   for (std::size_t i = 0; i < count; ++i) {
     const json& link = (*it)[i];
-    if (!link.is_string() || link.get_ref<const std::string&>().empty())
-      fail(file, key + "[" + std::to_string(i) + "] is not a non-empty text");
+    if (!isNonEmptyText(link)) fail(file, key + "[" + std::to_string(i) + "] is not a non-empty text");
     out[i + 1] = link.get<std::string>();
   }
 }

@@ -9,7 +9,9 @@ namespace {
 
 using testsupport::ShellGame;
 
-std::string value(int language, const std::string& key) { return shell::lookupText(shell::languageText(language), key); }
+std::string value(int language, const std::string& key) {
+  return shell::lookupText(shell::languageText(language), key);
+}
 
 // Opens the list as a pointer does: by moving onto the picker.
 void openPicker(ShellGame& g) {
