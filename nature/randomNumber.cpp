@@ -33,9 +33,8 @@ std::vector<int> randomNumber::generateRandom(int lo, int hi, tr::RandomSource& 
   result.reserve(pool.size());
   while (!pool.empty()) {
     double r = source.next();
-    // Halves round upward.
+    // Halves round upward; r < 1 keeps k within the pool.
     auto k = static_cast<std::size_t>(std::floor(r * static_cast<double>(pool.size() - 1) + 0.5));
-    if (k >= pool.size()) k = pool.size() - 1;
     result.push_back(pool[k]);
     pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
   }
