@@ -44,7 +44,8 @@ int Clip::resolve(const std::string& label) const {
 }
 
 void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+  // A frame out of range does nothing, so a playing clip goes on playing.
+  if (!null_ && frame >= 1 && frame <= totalFrames()) playing_ = false;
   showFrame(frame);
 }
 
@@ -95,7 +96,8 @@ std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
   node->scaleY = p.scaleY;
   node->visible = p.visible;
   node->setAlpha(p.alpha);
-  node->mouseEnabled = p.mouseEnabled;
+  // Text never takes a finger itself: a press on a button's caption is the button's.
+  node->mouseEnabled = p.kind == PlacementKind::Text ? false : p.mouseEnabled;
   return node;
 }
 
@@ -137,13 +139,14 @@ void Clip::showFrame(int target) {
       if (auto inst = placed_[i].lock(); inst && inst->parent() == this) removeChild(inst.get());
       placed_[i].reset();
     }
-    // Placements that newly cover the frame get fresh instances; they start in depth order.
-    for (std::size_t i = 0; i < ps.size(); ++i) {
+    // Placements that newly cover the frame get fresh instances; they start in depth order. A
+    // new child's script may send this clip on: then that goto has shown its own frame.
+    for (std::size_t i = 0; i < ps.size() && frame_ == target; ++i) {
       if (!ps[i].covers(target) || ps[i].covers(old)) continue;
       if (auto child = instantiate(ps[i])) insertPlaced(child, i);
     }
   }
-  if (started_) runScript(target);
+  if (started_ && frame_ == target) runScript(target);
 }
 
 void Clip::runScript(int frame) {

@@ -38,7 +38,10 @@ Node::Node() : life_(std::make_shared<NodeLife>()) { life_->node = this; }
 Node::~Node() {
   life_->destroyed = true;
   life_->node = nullptr;
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->formerLevel_ = levelLife();
+    c->parent_ = nullptr;
+  }
 }
 
 std::shared_ptr<Node> Node::makeNull() {
@@ -78,6 +81,7 @@ void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
+  child->formerLevel_.reset();  // it belongs where it now stands
   // A child joining a running tree starts (clips run their first frame script).
   if (started()) child->start();
   if (onStage()) child->enteredStage();
@@ -90,6 +94,7 @@ void Node::removeChild(Node* child) {
   bool wasShown = onStage();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
   keep->parent_ = nullptr;
+  keep->formerLevel_ = levelLife();
   if (wasShown) keep->leftStage();
 }
 
@@ -160,10 +165,20 @@ Clip* Node::rootClip() const {
   return Runtime::current().root();
 }
 
+std::shared_ptr<NodeLife> Node::levelLife() const {
+  const Node* n = this;
+  while (!n->isLevel_ && n->parent_) n = n->parent_;
+  return n->isLevel_ ? n->life_ : n->formerLevel_;
+}
+
 Node* Node::owningLevel() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (n->isLevel_) return const_cast<Node*>(n);
-  return nullptr;
+  auto level = levelLife();
+  return level ? level->node : nullptr;
+}
+
+bool Node::levelDiscarded() const {
+  auto level = levelLife();
+  return level && (level->destroyed || level->node->discarded());
 }
 
 Point Node::localToStage(Point p) const {
@@ -232,10 +247,15 @@ bool Node::hasListener(Ev type, HandlerKey key) const {
                      [&](const Listener& l) { return l.type == type && l.key == key; });
 }
 
-void Node::notify(Event& e) {
+std::vector<Handler> Node::handlers(Ev type) const {
   std::vector<Handler> run;
   for (const auto& l : listeners_)
-    if (l.type == e.type) run.push_back(l.fn);
+    if (l.type == type) run.push_back(l.fn);
+  return run;
+}
+
+void Node::notify(Event& e) {
+  std::vector<Handler> run = handlers(e.type);
   if (run.empty()) return;
   auto self = weak_from_this().lock();  // handlers may drop the last other reference
   e.currentTarget = this;

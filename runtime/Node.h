@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/Events.h"
@@ -90,8 +91,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool onStage() const;
   // The root clip (the game's main timeline) when this node is on the shown tree; else null.
   Clip* rootClip() const;
-  // The level this node belongs to: the nearest level clip at or above it.
+  // The level this node belongs to: the nearest level clip at or above it. A node taken out of a
+  // level's tree (a prop of a view that was left) still belongs to that level.
   Node* owningLevel() const;
+  // That level was discarded by the shell, or is gone: what the node has pending does nothing.
+  bool levelDiscarded() const;
   bool isLevel() const { return isLevel_; }
   void markAsLevel() { isLevel_ = true; }
   // A level discarded by the shell: its pending work does nothing any more.
@@ -110,11 +114,11 @@ class Node : public std::enable_shared_from_this<Node> {
   HandlerKey on(Ev type, Handler fn);            // a new handler each call
   template <class T>
   bool on(Ev type, T* obj, void (T::*member)(Event&)) {
-    return on(type, HandlerKey::of(obj, member), [obj, member](Event& e) { (obj->*member)(e); });
+    return on(type, HandlerKey::of(obj, member), whileAlive(obj, [obj, member](Event& e) { (obj->*member)(e); }));
   }
   template <class T>
   bool on(Ev type, T* obj, void (T::*member)()) {
-    return on(type, HandlerKey::of(obj, member), [obj, member](Event&) { (obj->*member)(); });
+    return on(type, HandlerKey::of(obj, member), whileAlive(obj, [obj, member](Event&) { (obj->*member)(); }));
   }
   bool off(Ev type, HandlerKey key);
   template <class T, class M>
@@ -147,7 +151,21 @@ class Node : public std::enable_shared_from_this<Node> {
  private:
   friend class Runtime;
   friend class Clip;
+  // A member handler of a node does nothing once that node is gone: a prop listening on the
+  // stage may be dropped with its view while the stage keeps the handler.
+  template <class T, class F>
+  static Handler whileAlive(T* obj, F call) {
+    if constexpr (std::is_base_of_v<Node, T>) {
+      return [life = obj->life(), call](Event& e) {
+        if (!life->destroyed) call(e);
+      };
+    } else {
+      return call;
+    }
+  }
   void attach(std::shared_ptr<Node> child, std::size_t index);
+  std::shared_ptr<NodeLife> levelLife() const;
+  std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
   void leftStage();
 
@@ -166,6 +184,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool isStage_ = false;
   FieldTable fields_;
   std::shared_ptr<NodeLife> life_;
+  std::shared_ptr<NodeLife> formerLevel_;  // the level of the tree it was last taken out of
 };
 
 using NodePtr = std::shared_ptr<Node>;

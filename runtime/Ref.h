@@ -14,17 +14,18 @@ class Ref {
   bool exists() const { return p_ != nullptr; }
   T* get() const { return p_.get(); }
   const std::shared_ptr<T>& shared() const { return p_; }
-  // On an empty handle this is a throwaway object, so writes and calls go nowhere.
+  // On an empty handle this is a throwaway object, so writes and calls go nowhere. Each handle
+  // keeps its own, so two empty handles in one expression don't pull it from under each other.
   T* operator->() const { return p_ ? p_.get() : scratch(); }
   T& operator*() const { return *operator->(); }
 
  private:
-  static T* scratch() {
-    static std::shared_ptr<T> last;
-    last = T::makeNull();
-    return last.get();
+  T* scratch() const {
+    if (!scratch_) scratch_ = T::makeNull();
+    return scratch_.get();
   }
   std::shared_ptr<T> p_;
+  mutable std::shared_ptr<T> scratch_;
 };
 
 }  // namespace tr

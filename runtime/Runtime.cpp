@@ -76,12 +76,6 @@ std::optional<std::int64_t> Runtime::nextTimerTime() const {
   return timers_.begin()->first.first;
 }
 
-Node* Runtime::levelOf(Node* n) const {
-  if (n)
-    if (Node* l = n->owningLevel()) return l;
-  return contextLevel_;
-}
-
 Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
   Timer t;
   t.fn = std::move(fn);
@@ -89,7 +83,9 @@ Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
     t.owner = owner->life();
     t.keepAlive = owner->weak_from_this().lock();
   }
-  if (Node* level = levelOf(owner)) t.level = level->life();
+  // The level of the node that asks, else the level whose code runs now.
+  if (owner) t.level = owner->levelLife();
+  if (!t.level && contextLevel_) t.level = contextLevel_->life();
   return t;
 }
 
@@ -122,9 +118,9 @@ void Runtime::cancel(int id) {
 bool Runtime::repeating(int id) const { return repeats_.count(id) != 0; }
 
 bool Runtime::inert(const Timer& t) const {
-  if (t.owner && t.owner->destroyed) return true;
+  if (t.owner && (t.owner->destroyed || t.owner->node->levelDiscarded())) return true;
   // Work left behind by a level the shell has discarded does nothing.
-  if (t.level && (t.level->destroyed || (t.level->node && t.level->node->discarded()))) return true;
+  if (t.level && (t.level->destroyed || t.level->node->discarded())) return true;
   return false;
 }
 
@@ -198,13 +194,12 @@ void Runtime::displayFrame() {
   for (auto& life : listeners) {
     Node* n = life->node;
     if (!n) continue;
-    Node* level = n->owningLevel();
-    if (level && level->discarded()) continue;
+    if (n->levelDiscarded()) continue;
     auto keep = n->weak_from_this().lock();
     Event e;
     e.type = Ev::EnterFrame;
     e.target = n;
-    LevelContext ctx(*this, level);
+    LevelContext ctx(*this, n->owningLevel());
     n->notify(e);
   }
   frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
@@ -256,9 +251,7 @@ void write(Node& n, TweenProp p, double v) {
 double ease(double t) { return 1 - (1 - t) * (1 - t); }
 
 bool gone(const std::shared_ptr<NodeLife>& life) {
-  if (!life->node) return true;
-  Node* level = life->node->owningLevel();
-  return level && level->discarded();
+  return !life->node || life->node->levelDiscarded();
 }
 }  // namespace
 
@@ -282,6 +275,7 @@ void Runtime::tween(Node& node, std::vector<TweenTo> to, int ms, std::function<v
 }
 
 void Runtime::pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs) {
+  if (node.isNull()) return;  // tween() adds nothing then, and the last tween is another node's
   tween(node, std::move(to), ms);
   tweens_.back().pulse = true;
   tweens_.back().repeatDelay = std::max(repeatDelayMs, 0);
@@ -297,7 +291,8 @@ bool Runtime::tweening(const Node& node) const {
 
 void Runtime::updateTweens() {
   std::erase_if(tweens_, [](const Tween& t) { return gone(t.target); });
-  std::vector<std::function<void()>> finished;
+  // A completion runs as code of the tweened node's level, so what it schedules belongs there.
+  std::vector<std::pair<std::shared_ptr<NodeLife>, std::function<void()>>> finished;
   for (auto it = tweens_.begin(); it != tweens_.end();) {
     Node& n = *it->target->node;
     std::int64_t elapsed = now_ - it->start;
@@ -314,7 +309,7 @@ void Runtime::updateTweens() {
     }
     if (elapsed >= it->duration) {
       for (auto& c : it->channels) write(n, c.prop, c.to);  // exact end values
-      if (it->done) finished.push_back(std::move(it->done));
+      if (it->done) finished.emplace_back(it->target, std::move(it->done));
       it = tweens_.erase(it);
       continue;
     }
@@ -322,7 +317,10 @@ void Runtime::updateTweens() {
     for (auto& c : it->channels) write(n, c.prop, c.from + (c.to - c.from) * k);
     ++it;
   }
-  for (auto& fn : finished) fn();
+  for (auto& [life, fn] : finished) {
+    LevelContext ctx(*this, life->node ? life->node->owningLevel() : nullptr);
+    fn();
+  }
 }
 
 // ---- pointer ---------------------------------------------------------------------------------
@@ -355,27 +353,29 @@ Node* Runtime::hitTest(double x, double y) const {
   return t == stage_.get() ? nullptr : t;
 }
 
-std::vector<Node*> Runtime::chainOf(Node* n) const {
-  std::vector<Node*> chain;
-  for (; n; n = n->parent()) chain.push_back(n);
-  if (chain.empty() || chain.back() != stage_.get()) chain.push_back(stage_.get());
-  return chain;
+// The target and its ancestors up to the stage, held so handlers cannot pull them away.
+std::vector<std::shared_ptr<Node>> Runtime::pathOf(Node* n) const {
+  std::vector<std::shared_ptr<Node>> path;
+  for (; n; n = n->parent())
+    if (auto s = n->weak_from_this().lock()) path.push_back(s);
+  if (path.empty() || path.back() != stage_) path.push_back(stage_);
+  return path;
 }
 
-void Runtime::dispatchBubbling(Ev type, Node* target, double x, double y) {
-  // The path is fixed before any handler runs.
-  std::vector<std::shared_ptr<Node>> path;
-  for (Node* n : chainOf(target))
-    if (auto s = n->weak_from_this().lock()) path.push_back(s);
-  Node* level = target ? target->owningLevel() : nullptr;
-  LevelContext ctx(*this, level);
-  for (auto& n : path) {
+void Runtime::dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>& path, double x, double y) {
+  // The path and every handler on it are fixed before any handler runs.
+  std::vector<std::vector<Handler>> handlers;
+  for (auto& n : path) handlers.push_back(n->handlers(type));
+  Node* target = path.front().get();
+  LevelContext ctx(*this, target->owningLevel());
+  for (std::size_t i = 0; i < path.size(); ++i) {
     Event e;
     e.type = type;
-    e.target = target ? target : stage_.get();
+    e.target = target;
+    e.currentTarget = path[i].get();
     e.stageX = x;
     e.stageY = y;
-    n->notify(e);
+    for (auto& fn : handlers[i]) fn(e);
   }
 }
 
@@ -384,21 +384,14 @@ Node* Runtime::hovered() const {
   return hoverChain_.front().lock().get();
 }
 
-void Runtime::updateHover(Node* target) {
-  std::vector<Node*> now;
-  for (Node* n = target; n; n = n->parent()) now.push_back(n);
+void Runtime::updateHover(const std::vector<std::shared_ptr<Node>>& now) {
   std::vector<std::shared_ptr<Node>> before;
   for (auto& w : hoverChain_)
     if (auto s = w.lock()) before.push_back(s);
   auto contains = [](const auto& list, const Node* n) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& x) { return &*x == n; });
+    return std::any_of(list.begin(), list.end(), [&](const auto& x) { return x.get() == n; });
   };
-  std::vector<std::shared_ptr<Node>> entered;
-  for (Node* n : now)
-    if (!contains(before, n))
-      if (auto s = n->weak_from_this().lock()) entered.push_back(s);
-  hoverChain_.clear();
-  for (Node* n : now) hoverChain_.push_back(n->weak_from_this());
+  hoverChain_.assign(now.begin(), now.end());
   // Roll-out to the nodes left (deepest first), then roll-over to those entered (outermost first).
   for (auto& n : before) {
     if (contains(now, n.get())) continue;
@@ -407,7 +400,8 @@ void Runtime::updateHover(Node* target) {
     e.target = n.get();
     n->notify(e);
   }
-  for (auto it = entered.rbegin(); it != entered.rend(); ++it) {
+  for (auto it = now.rbegin(); it != now.rend(); ++it) {
+    if (contains(before, it->get())) continue;
     Event e;
     e.type = Ev::RollOver;
     e.target = it->get();
@@ -417,25 +411,28 @@ void Runtime::updateHover(Node* target) {
 
 void Runtime::pointerMove(double x, double y) {
   pointer_ = {x, y};
-  updateHover(hitTest(x, y));
+  Node* target = hitTest(x, y);
+  updateHover(target ? pathOf(target) : std::vector<std::shared_ptr<Node>>{});
 }
 
 void Runtime::pointerDown(double x, double y) {
   pointer_ = {x, y};
   Node* target = hitTest(x, y);
-  updateHover(target);
-  pressed_ = target ? target->weak_from_this() : std::weak_ptr<Node>();
-  dispatchBubbling(Ev::Press, target, x, y);
+  // One chain serves the roll events and the press, whatever their handlers change.
+  auto path = pathOf(target);
+  updateHover(target ? path : std::vector<std::shared_ptr<Node>>{});
+  pressed_ = target ? path.front() : std::weak_ptr<Node>();
+  dispatchBubbling(Ev::Press, path, x, y);
 }
 
 void Runtime::pointerUp(double x, double y) {
   pointer_ = {x, y};
-  Node* target = hitTest(x, y);
+  auto path = pathOf(hitTest(x, y));
   auto pressed = pressed_.lock();
   pressed_.reset();
-  dispatchBubbling(Ev::Release, target, x, y);
+  dispatchBubbling(Ev::Release, path, x, y);
   // A click needs the release on the very instance that took the press, still shown.
-  if (pressed && pressed.get() == target && pressed->onStage()) dispatchBubbling(Ev::Click, target, x, y);
+  if (pressed && pressed == path.front() && pressed->onStage()) dispatchBubbling(Ev::Click, pathOf(pressed.get()), x, y);
 }
 
 // ---- application -----------------------------------------------------------------------------

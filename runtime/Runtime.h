@@ -117,10 +117,9 @@ class Runtime {
   void displayFrame();
   void updateTweens();
   void collectPlaying(Node& n, std::vector<std::shared_ptr<Clip>>& out);
-  void dispatchBubbling(Ev type, Node* target, double x, double y);
-  void updateHover(Node* target);
-  std::vector<Node*> chainOf(Node* n) const;
-  Node* levelOf(Node* n) const;
+  std::vector<std::shared_ptr<Node>> pathOf(Node* n) const;
+  void dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>& path, double x, double y);
+  void updateHover(const std::vector<std::shared_ptr<Node>>& now);
 
   Services services_;
   std::string assetsDir_ = TR_ASSETS_DIR;

@@ -1,0 +1,163 @@
+// Clip runtime benchmarks on a level the size of the largest: 40 views, 60 props.
+//   GotoRoundTrip: the room view (20 props) and back to a close-up, each entry syncing its props.
+//   HitTestFullView: hit tests across the stage over the room view and the inventory bar.
+//   VirtualHour: one hour of virtual time with the level clock, step delays, played
+//   animations, a pulse and a frame listener running.
+#include <benchmark/benchmark.h>
+
+#include "tests/support/RuntimeFixture.h"
+
+namespace tr::bench {
+namespace {
+
+constexpr int kViews = 40;
+constexpr int kRoomProps = 20;
+constexpr int kProps = 60;
+
+// A prop as the levels write them: it answers presses, and its last frame has a script.
+class BenchProp : public Clip {
+ public:
+  explicit BenchProp(const Symbol* s) : Clip(s) {
+    addFrameScript(3, [this] { ++shown; });
+    on(Ev::Press, this, &BenchProp::pressed);
+  }
+  void pressed(Event&) { ++presses; }
+  int presses = 0, shown = 0;
+};
+TR_REGISTER_CLASS(BenchProp);
+
+// The level: every view's entry script re-arms its props and shows them as the flags say.
+class BenchLevel : public Clip {
+ public:
+  explicit BenchLevel(const Symbol* s) : Clip(s) {
+    markAsLevel();
+    for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { syncView(); });
+  }
+  void syncView() {
+    for (const auto& child : children()) {
+      if (child->name.rfind("thing", 0) != 0) continue;
+      auto* prop = static_cast<Clip*>(child.get());
+      int n = numberAfterPrefix(prop->name, 5).value_or(0);
+      prop->gotoAndStop(open[static_cast<std::size_t>(n)] ? 3 : 1);
+      prop->on(Ev::Press, this, &BenchLevel::thingPressed);
+    }
+    clip("stop_mc")->visible = false;
+  }
+  void thingPressed(Event& e) { open[static_cast<std::size_t>(numberAfterPrefix(e.target->name, 5).value_or(0))] = true; }
+  std::vector<bool> open = std::vector<bool>(kProps + 1, false);
+};
+TR_REGISTER_CLASS(BenchLevel);
+
+struct BenchWorld : test::World {
+  std::shared_ptr<Clip> root, level;
+
+  BenchWorld() {
+    Symbol& item = book.add("item", 2, 60, 60);
+    item.className.clear();
+    Symbol& slot = book.add("slot", 1, 80, 80);
+    slot.className.clear();
+    Symbol& bar = book.add("bar", 1);
+    bar.className.clear();
+    test::place(slot, "stobj", "item", 1, 1, 10, 10);
+    for (int i = 1; i <= 8; ++i) test::place(bar, "pos" + std::to_string(i), "slot", 1, 1, 90.0 * (i - 1), 0);
+    Symbol& prop = book.add("prop", 3, 100, 100);
+    prop.className = "BenchProp";
+    test::place(prop, "shine", "item", 1, 3, 20, 20);
+    Placement caption;
+    caption.kind = PlacementKind::Text;
+    caption.name = "caption";
+    caption.text = "drawer";
+    caption.from = 1;
+    caption.to = 3;
+    caption.width = 100.0;
+    caption.height = 20.0;
+    prop.placements.push_back(caption);
+    Symbol& cover = book.add("cover", 1, 1280, 720);
+    cover.className.clear();
+
+    Symbol& lv = book.add("level", kViews);
+    lv.className = "BenchLevel";
+    lv.frames[0].label = "bg1";
+    for (int f = 2; f <= kViews; ++f) lv.frames[static_cast<std::size_t>(f - 1)].label = "zoom" + std::to_string(f);
+    for (int n = 1; n <= kProps; ++n) {
+      // The room view holds 20 props; the close-ups share the other 40, zoom2 holding two.
+      int view = n <= kRoomProps ? 1 : std::min(2 + (n - kRoomProps - 1), kViews);
+      if (n == kProps) view = 2;
+      int k = n <= kRoomProps ? n - 1 : 0;
+      test::place(lv, "thing" + std::to_string(n), "prop", view, view, 110.0 * (k % 10) + 60, 120.0 * (k / 10) + 80);
+    }
+    test::place(lv, "back", "item", 2, kViews, 20, 640);
+    test::place(lv, "nhit", "item", 1, kViews, 1200, 320);
+    test::place(lv, "phit", "item", 1, kViews, 20, 320);
+    test::place(lv, "storagedevice", "bar", 1, kViews, 280, 620);
+    Placement& stop = test::place(lv, "stop_mc", "cover", 1, kViews);
+    stop.visible = false;
+
+    Symbol& shell = book.add("shell", 1);
+    shell.className.clear();
+    book.add("holder").className.clear();
+    test::place(shell, "cont", "holder", 1, 1);
+    root = showRoot("shell");
+    level = rt.instantiate("level");
+    level->name = "bgClip";
+    root->clip("cont")->addChild(level);
+  }
+};
+
+void GotoRoundTrip(benchmark::State& state) {
+  BenchWorld w;
+  int zoom = static_cast<int>(state.range(0));
+  w.level->gotoAndStop(zoom);
+  for (auto _ : state) {
+    w.level->gotoAndStop(1);  // rebuilds the room view: 20 props, each with its own children
+    w.level->gotoAndStop(zoom);
+  }
+  state.SetLabel("two gotos per iteration");
+}
+BENCHMARK(GotoRoundTrip)->Arg(2)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void HitTestFullView(benchmark::State& state) {
+  BenchWorld w;
+  std::vector<Point> points;
+  for (int y = 0; y < 720; y += 40)
+    for (int x = 0; x < 1280; x += 40) points.push_back({x + 5.0, y + 5.0});
+  std::size_t i = 0, hits = 0;
+  for (auto _ : state) {
+    Point p = points[i++ % points.size()];
+    hits += w.rt.hitTest(p.x, p.y) != nullptr;
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(HitTestFullView)->Unit(benchmark::kNanosecond);
+
+void VirtualHour(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto w = std::make_unique<BenchWorld>();
+    int seconds = 0;
+    w->rt.every(w->level.get(), 1000, [&] { ++seconds; });  // the level clock
+    // A step animation that starts again each time it ends: 300 ms steps.
+    std::function<void()> step = [&] {
+      auto thing = w->level->clip("thing3");
+      thing->gotoAndStop(thing->currentFrame() % 3 + 1);
+      thing->after(300, step);
+    };
+    w->level->after(300, step);
+    for (int n = 1; n <= 4; ++n) w->level->clip("thing" + std::to_string(n))->play();
+    w->rt.pulse(*w->level->clip("nhit"), {{TweenProp::Alpha, 0.3}}, 500, 200);
+    int frames = 0;
+    w->level->on(Ev::EnterFrame, [&](Event&) { ++frames; });
+    state.ResumeTiming();
+
+    w->rt.advance(3600 * 1000);
+
+    state.PauseTiming();
+    if (seconds != 3600 || frames != 3600 * Runtime::kFrameRate) state.SkipWithError("the clock drifted");
+    w.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(VirtualHour)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace tr::bench
