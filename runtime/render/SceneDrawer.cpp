@@ -73,8 +73,10 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
 
   // A thing to tap shows it, even when it is an invisible hit area over a picture.
   if (isPressable(n)) {
-    Rect b = n.boundsInStage();
-    if (!b.empty()) drawTapMarker(pixels(b), alpha);
+    Rect b = n.boundsInStage(), own = n.ownRectInStage();
+    const Look* look = n.look();
+    bool ownShape = look && std::abs(b.w - own.w) < 0.5 && std::abs(b.h - own.h) < 0.5;
+    if (!b.empty()) drawTapMarker(pixels(b), ownShape ? static_cast<float>(look->corner * s.unit()) : 0, alpha);
   }
 }
 
@@ -100,15 +102,17 @@ void SceneDrawer::drawTextField(const TextField& t, const Space& s, const SDL_FR
                 std::abs(s.sx / s.sy));
 }
 
-void SceneDrawer::drawTapMarker(const SDL_FRect& b, double alpha) {
+void SceneDrawer::drawTapMarker(const SDL_FRect& b, float corner, double alpha) {
   float u = static_cast<float>(std::min(view_.scaleX, view_.scaleY));
   if (b.w < 28 * u || b.h < 28 * u) {
     // Too small for the dot: a light rim says it instead.
     painter_.stroke({b.x + u, b.y + u, b.w - 2 * u, b.h - 2 * u}, faded(palette::kTapBorder, alpha), 2 * u);
     return;
   }
-  // A small dot tucked into the top-right corner, clear of a centred caption.
-  painter_.tapDot(b.x + b.w - 9 * u, b.y + 9 * u, 7 * u, alpha);
+  // A small dot tucked into the top-right corner, clear of a centred caption, and inside the
+  // curve of a rounded one (the curve lies 0.29 of its radius in from the corner).
+  float in = 9 * u + 0.29f * corner;
+  painter_.tapDot(b.x + b.w - in, b.y + in, 7 * u, alpha);
 }
 
 }  // namespace tr

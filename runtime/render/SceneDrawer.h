@@ -26,7 +26,8 @@ class SceneDrawer {
   void drawNode(const Node& n, const Space& parent, double alpha);
   void drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha);
   void drawTextField(const TextField& t, const Space& s, const SDL_FRect& own, double alpha);
-  void drawTapMarker(const SDL_FRect& bounds, double alpha);
+  // `corner`: the radius in pixels when the bounds are the node's own rounded rectangle.
+  void drawTapMarker(const SDL_FRect& bounds, float corner, double alpha);
   SDL_FRect pixels(const Rect& stage) const;
 
   Painter& painter_;
