@@ -39,14 +39,22 @@ std::optional<int> itemOf(std::string_view name) {
 }
 
 void offerThings(tr::Clip& prop) {
+  auto* level = levelOf(prop);
+  if (!level) return;
   for (const auto& child : prop.children())
-    if (child->name.starts_with("thinks")) playingLevel().offerThing(*child);
+    if (child->name.starts_with("thinks")) level->offerThing(*child);
 }
 
 void hideTakenPictures(tr::Clip& prop) {
-  const auto& taken = playingLevel().temp;
+  auto* level = levelOf(prop);
+  if (!level) return;
   for (const auto& child : prop.children())
-    if (auto n = itemOf(child->name); n && *n >= 1 && *n <= kItems && taken[*n]) child->visible = false;
+    if (auto n = itemOf(child->name); n && *n >= 1 && *n <= kItems && level->temp[*n]) child->visible = false;
+}
+
+// Frame 2 of the painting goes on to the open frame once the digit lock is solved.
+void openOnceSolved(tr::Clip& painting) {
+  if (auto* level = levelOf(painting); level && level->p1) painting.gotoAndStop(3);
 }
 
 // Frames 2 to L - 1 of an opening each show the next frame 200 ms later.
@@ -89,9 +97,7 @@ PassiveCopy::PassiveCopy(const tr::Symbol* symbol) : tr::Clip(symbol) {
 
 PaintingCopy::PaintingCopy(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(2, [this] {
-    if (playingLevel().p1) gotoAndStop(3);
-  });
+  addFrameScript(2, [this] { openOnceSolved(*this); });
   addFrameScript(3, [this] { hideTakenPictures(*this); });
 }
 
@@ -104,21 +110,21 @@ SeenPicture::SeenPicture(const tr::Symbol* symbol) : tr::Clip(symbol) {
 
 Painting::Painting(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(2, [this] {
-    if (playingLevel().p1) gotoAndStop(3);
-  });
+  addFrameScript(2, [this] { openOnceSolved(*this); });
   addFrameScript(3, [this] {
-    level1& level = playingLevel();
+    auto* level = levelOf(*this);
+    if (!level) return;
     auto thing = node("thinks19");
-    level.offerThing(*thing);
-    if (level.temp[19]) thing->off(tr::Ev::Click, &level, &level1::addToinvantory);
+    level->offerThing(*thing);
+    if (level->temp[19]) thing->off(tr::Ev::Click, level, &level1::addToinvantory);
   });
 }
 
 UsePanel::UsePanel(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(1, [this] {
     stop();
-    level1& level = playingLevel();
+    auto* level = levelOf(*this);
+    if (!level) return;
     struct Content {
       const char* name;
       void (level1::*handler)();
@@ -131,7 +137,7 @@ UsePanel::UsePanel(const tr::Symbol* symbol) : tr::Clip(symbol) {
       auto content = node(c.name);
       if (!content) continue;
       content->buttonMode = true;
-      content->on(tr::Ev::Click, &level, c.handler);
+      content->on(tr::Ev::Click, level, c.handler);
     }
   });
   for (int frame = 2; frame <= totalFrames(); ++frame) addFrameScript(frame, [this] { offerThings(*this); });
@@ -140,20 +146,25 @@ UsePanel::UsePanel(const tr::Symbol* symbol) : tr::Clip(symbol) {
 SocketPanel::SocketPanel(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(1, [this] {
     stop();
-    level1& level = playingLevel();
+    auto* level = levelOf(*this);
+    if (!level) return;
     for (const char* socket : {"c1", "c2", "c3"}) {
       auto s = node(socket);
       s->buttonMode = true;
-      s->on(tr::Ev::Click, &level, &level1::Panvar_fun);
+      s->on(tr::Ev::Click, level, &level1::Panvar_fun);
     }
   });
-  addFrameScript(4, [] { playingLevel().item(1).clip("objj")->gotoAndStop(4); });
+  // The complete box: item 1's icon shows it too.
+  addFrameScript(4, [this] {
+    if (auto* level = levelOf(*this)) level->item(1).clip("objj")->gotoAndStop(4);
+  });
 }
 
 ExitDoor::ExitDoor(const tr::Symbol* symbol) : tr::Clip(symbol) {
   addFrameScript(1, [this] { stop(); });
   stepsToLastFrame(*this);
   addFrameScript(4, [this] {
+    // The door is a child of its level, which it reaches as its parent.
     if (auto* level = dynamic_cast<level1*>(parent())) level->node("bck_btn")->visible = false;
     shell::theShell().node("options")->visible = false;
     after(kEndDelayMs, [this] { endfnn(); });
@@ -161,7 +172,6 @@ ExitDoor::ExitDoor(const tr::Symbol* symbol) : tr::Clip(symbol) {
 }
 
 void ExitDoor::endfnn() {
-  // The door is a child of its level, which it reaches as its parent.
   auto* level = dynamic_cast<level1*>(parent());
   if (!level) return;
   auto& shell = shell::theShell();

@@ -75,27 +75,29 @@ puzzle::puzzle(const tr::Symbol* symbol)
 
 // Item 1's panel complete: the digits open the painting on item 19.
 void puzzle::openDraw() {
-  level1& level = playingLevel();
-  if (!level.a[16]) return;
-  level.p1 = true;
-  level.removeItem(1);
-  level.clip("paint.paint_mc")->gotoAndStop(3);
+  auto* level = levelOf(*this);
+  if (!level || !level->a[16]) return;
+  level->p1 = true;
+  level->removeItem(1);
+  level->clip("paint.paint_mc")->gotoAndStop(3);
 }
 
 puzzle1::puzzle1(const tr::Symbol* symbol)
     : tr::Clip(symbol),
       wheels_(std::make_shared<WheelSet>(*this, "num", 26, std::vector{2, 12, 21, 5}, [this] { openDraw(); })) {
   addFrameScript(1, [this] { stop(); });
-  addFrameScript(3, [this] { playingLevel().offerThing(*node("thinks16")); });
+  addFrameScript(3, [this] {
+    if (auto* level = levelOf(*this)) level->offerThing(*node("thinks16"));
+  });
 }
 
 // Item 15's panel seen: the letters open the cabinet on item 16.
 void puzzle1::openDraw() {
-  level1& level = playingLevel();
-  if (!level.p4) return;
-  level.c2 = true;
-  level.removeItem(15);
-  level.clip("berow_mc.berow1")->gotoAndStop(3);
+  auto* level = levelOf(*this);
+  if (!level || !level->p4) return;
+  level->c2 = true;
+  level->removeItem(15);
+  level->clip("berow_mc.berow1")->gotoAndStop(3);
 }
 
 coloring::coloring(const tr::Symbol* symbol)
@@ -103,10 +105,10 @@ coloring::coloring(const tr::Symbol* symbol)
 
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
 void coloring::openDraw() {
-  level1& level = playingLevel();
-  if (!level.a[17]) return;
-  level.p2 = true;
-  level.clip("lamp_mc")->gotoAndStop(2);
+  auto* level = levelOf(*this);
+  if (!level || !level->a[17]) return;
+  level->p2 = true;
+  level->clip("lamp_mc")->gotoAndStop(2);
 }
 
 }  // namespace level1ns

@@ -25,11 +25,7 @@ tr::Glow makeGlow(double blur, double strength, int quality) {
 }
 }  // namespace
 
-level1& playingLevel() {
-  auto* level = dynamic_cast<level1*>(shell::theShell().bgClip.get());
-  if (!level) throw std::logic_error("level 1 is not the level playing");
-  return *level;
-}
+level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owningLevel()); }
 
 level1::level1(const tr::Symbol* symbol)
     : tr::Clip(symbol), glow(makeGlow(5, 4, 4)), glow1(makeGlow(7, 5, 5)), strip_(std::make_shared<Strip>(*this)) {

@@ -15,10 +15,11 @@ inline constexpr int kItems = 20;      // items obj1 to obj20, things thinks1 to
 inline constexpr int kHitAreas = 14;   // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
 
-// Who holds what: the level playing, seen from a prop or lock of level 1.
 class level1;
 class Strip;
-level1& playingLevel();
+// The level a prop or lock of level 1 belongs to, also once its view was left; null for a node
+// of no level 1.
+level1* levelOf(const tr::Node& node);
 
 class level1 : public tr::Clip {
  public:
