@@ -9,7 +9,7 @@
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace level1ns {
+namespace room1 {
 
 namespace {
 constexpr tr::Point kPanelShown{593.25, 339.25};
@@ -129,4 +129,4 @@ void level1::close6_fun() { closePanel(15); }
 void level1::close7_fun() { closePanel(16); }
 void level1::close8_fun() { closePanel(1); }
 
-}  // namespace level1ns
+}  // namespace room1

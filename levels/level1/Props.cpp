@@ -11,7 +11,7 @@
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace level1ns {
+namespace room1 {
 
 TR_REGISTER_CLASS_AS(Carrier, "level1.Carrier");
 TR_REGISTER_CLASS_AS(Opening, "level1.Opening");
@@ -181,4 +181,4 @@ void ExitDoor::endfnn() {
   shell.interAdFun();
 }
 
-}  // namespace level1ns
+}  // namespace room1

@@ -4,7 +4,7 @@
 // last frame of an opening offers a thing.
 #include "runtime/Clip.h"
 
-namespace level1ns {
+namespace room1 {
 
 // One frame offering the thing `thinksN` it holds; hidden once taken.
 class Carrier : public tr::Clip {
@@ -72,4 +72,4 @@ class ExitDoor : public tr::Clip {
   void endfnn();
 };
 
-}  // namespace level1ns
+}  // namespace room1

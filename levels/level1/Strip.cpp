@@ -3,7 +3,7 @@
 
 #include "levels/level1/level1.h"
 
-namespace level1ns {
+namespace room1 {
 
 namespace {
 constexpr tr::Point kParking{0.45, -428.6};  // where slots of earlier pages wait
@@ -237,4 +237,4 @@ void level1::removeItem(int n) {
   moveinvantory();
 }
 
-}  // namespace level1ns
+}  // namespace room1

@@ -8,7 +8,7 @@
 #include "runtime/Fields.h"
 #include "levels/level1/level1.h"
 
-namespace level1ns {
+namespace room1 {
 
 inline constexpr int kSlots = 30;       // slot clips pos1..pos30
 inline constexpr int kUsableSlots = 15; // only these ever hold an item
@@ -62,4 +62,4 @@ class Strip {
   std::array<bool, 5> inVar{};  // inVar1..inVar4: slots 6, 11, 16, 21 held an item
 };
 
-}  // namespace level1ns
+}  // namespace room1

@@ -7,7 +7,7 @@
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace level1ns {
+namespace room1 {
 
 namespace {
 constexpr int kSocketCheckMs = 300;
@@ -89,4 +89,4 @@ void level1::paint_fun() {
   painting->gotoAndStop(2);
 }
 
-}  // namespace level1ns
+}  // namespace room1

@@ -2,7 +2,7 @@
 // sent to from the level's flags (props rebuilt with the view start on frame 1).
 #include "levels/level1/level1.h"
 
-namespace level1ns {
+namespace room1 {
 
 namespace {
 // Sends a prop to a frame when its flag is set.
@@ -86,4 +86,4 @@ void level1::closeUpView(int view) {
   }
 }
 
-}  // namespace level1ns
+}  // namespace room1

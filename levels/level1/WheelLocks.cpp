@@ -10,7 +10,7 @@
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace level1ns {
+namespace room1 {
 
 TR_REGISTER_CLASS_AS(puzzle, "level1.puzzle");
 TR_REGISTER_CLASS_AS(puzzle1, "level1.puzzle1");
@@ -111,4 +111,4 @@ void coloring::openDraw() {
   level->clip("lamp_mc")->gotoAndStop(2);
 }
 
-}  // namespace level1ns
+}  // namespace room1

@@ -8,7 +8,7 @@
 
 #include "runtime/Clip.h"
 
-namespace level1ns {
+namespace room1 {
 
 class WheelSet;
 
@@ -39,4 +39,4 @@ class coloring : public tr::Clip {
   std::shared_ptr<WheelSet> wheels_;
 };
 
-}  // namespace level1ns
+}  // namespace room1

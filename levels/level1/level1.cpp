@@ -7,7 +7,7 @@
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace level1ns {
+namespace room1 {
 
 TR_REGISTER_CLASS(level1);
 
@@ -109,4 +109,4 @@ void level1::tweeningFunc() {
   after(1000, [] { shell::theShell().gotoAndStop(shell::kResultPage); });
 }
 
-}  // namespace level1ns
+}  // namespace room1

@@ -9,7 +9,7 @@
 
 #include "runtime/Clip.h"
 
-namespace level1ns {
+namespace room1 {
 
 inline constexpr int kItems = 20;      // items obj1 to obj20, things thinks1 to thinks20
 inline constexpr int kHitAreas = 14;   // hit1 to hit14 of the room view
@@ -105,4 +105,4 @@ class level1 : public tr::Clip {
   std::shared_ptr<Strip> strip_;
 };
 
-}  // namespace level1ns
+}  // namespace room1

@@ -40,7 +40,7 @@ class Level1Game {
 
   tr::Runtime& rt() { return game_->runtime(); }
   shell::Mainclass& shell() { return dynamic_cast<shell::Mainclass&>(*game_->root()); }
-  level1ns::level1& level() { return dynamic_cast<level1ns::level1&>(*shell().bgClip); }
+  room1::level1& level() { return dynamic_cast<room1::level1&>(*shell().bgClip); }
   void wait(int ms) { rt().advance(ms); }
   std::string log() { return rt().services().log->take(); }
 

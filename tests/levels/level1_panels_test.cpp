@@ -8,7 +8,7 @@
 namespace {
 
 using level1test::Level1Game;
-using level1ns::level1;
+using room1::level1;
 
 struct PanelRow {
   int item;
