@@ -3,7 +3,6 @@
 // drops it once the panel has given up what it held.
 #include <array>
 
-#include "levels/level1/Strip.h"
 #include "levels/level1/level1.h"
 #include "runtime/Fields.h"
 #include "shell/Mainclass.h"
@@ -65,7 +64,7 @@ void level1::selectFun(tr::Event& e) {
   if (!n || *n < 1 || *n > kItems) return;
   tr::Clip& chosen = item(*n);
   chosen.setGlow(glow);
-  strip_->slotOf(*n)->setGlow(glow1);
+  slotOf(*n)->setGlow(glow1);
   dummyObjMc = chosen.shared_from_this();
   dummy = *n;
   if (panelOf(*n) && !p3) openPanel(*n);

@@ -1,16 +1,29 @@
 // Level 1's strip: taking a thing, compaction, the strip pages and the next-arrow state.
 #include "levels/level1/Strip.h"
 
-#include "levels/level1/level1.h"
-
 namespace room1 {
 
 namespace {
-constexpr tr::Point kParking{0.45, -428.6};  // where slots of earlier pages wait
+constexpr int kSlots = 30;
+constexpr int kShownSlots = 5;  // one strip page
+constexpr int kLastPage = 2;
 constexpr double kFirstAlpha = 0.58;  // an arrow never used yet
 constexpr double kDimAlpha = 0.5;
 constexpr int kPasses = 30;
+
+framework::SlotBarShape stripShape() {
+  framework::SlotBarShape s;
+  s.slots = kSlots;
+  s.usable = kUsableSlots;
+  s.items = kItems;
+  s.itemPrefix = "obj";
+  s.slotItemField = "objId";
+  s.itemSlotField = "refId";
+  return s;
+}
 }  // namespace
+
+Strip::Strip(level1& level) : level_(level), bar_(*level.clip("invantory"), stripShape()) {}
 
 void Strip::exposeFields(tr::FieldTable& f) {
   f.expose("space", space);
@@ -18,80 +31,24 @@ void Strip::exposeFields(tr::FieldTable& f) {
   f.expose("scount2", scount2);
   f.expose("scount3", scount3);
   f.exposeFamily("inVar", inVar);
-  f.exposeFamily("xpos", xpos_);
-  f.exposeFamily("ypos", ypos_);
-  for (int n = 1; n <= kItems; ++n) {
-    auto& fields = level_.item(n).fields();
-    fields.expose("id", items_[n].id);
-    fields.expose("refId", items_[n].refId);
-  }
+  f.exposeFamily("xpos", bar_.xpos());
+  f.exposeFamily("ypos", bar_.ypos());
 }
-
-tr::Node& Strip::slot(int n) const { return *level_.node("invantory.pos" + std::to_string(n)); }
 
 void Strip::start() {
   level_.node("nhit")->visible = true;
   level_.node("phit")->visible = true;
   level_.node("next_btn")->setAlpha(kFirstAlpha);
   level_.node("prav_btn")->setAlpha(kFirstAlpha);
-  for (int n = 1; n <= kUsableSlots; ++n) {
-    tr::Node& s = slot(n);
-    xpos_[n] = s.x;
-    ypos_[n] = s.y;
-    slots_[n] = {};
-    // Only the usable slots carry the slot fields.
-    s.fields().expose("free", slots_[n].free);
-    s.fields().expose("objId", slots_[n].objId);
-  }
+  bar_.recordHomes();
+  bar_.clear();
 }
 
-bool Strip::hasFreeSlot() const {
-  for (int n = 1; n <= kUsableSlots; ++n)
-    if (slots_[n].free == 0) return true;
-  return false;
-}
-
-int Strip::getFreeSpace() {
-  for (int n = 1; n <= kUsableSlots; ++n)
-    if (slots_[n].free == 0) {
-      slots_[n].free = 1;
-      return n;
-    }
-  return 0;
-}
-
-void Strip::moveItemTo(int item, int n) {
-  tr::Node& s = slot(n);
-  tr::Clip& clip = level_.item(item);
-  clip.x = s.x;
-  clip.y = s.y;
-}
-
-void Strip::placeObj(int item) {
-  if (space < 1 || space > kUsableSlots || item < 1 || item > kItems) return;
-  items_[item].id = item;
-  items_[item].refId = space;
-  slots_[space].objId = item;
-  moveItemTo(item, space);
-  level_.item(item).buttonMode = true;
-}
-
-bool Strip::holdsSlot(int item) const {
-  if (item < 1 || item > kItems) return false;
-  int n = items_[item].refId;
-  return occupied(n) && slots_[n].objId == item;
-}
-
-tr::Ref<tr::Node> Strip::slotOf(int item) const {
-  if (item < 1 || item > kItems) return {};
-  int n = items_[item].refId;
-  if (n < 1 || n > kUsableSlots) return {};
-  return level_.node("invantory.pos" + std::to_string(n));
-}
-
-void Strip::free(int item) {
-  int n = items_[item].refId;
-  slots_[n] = {};
+void Strip::place(int item) {
+  space = bar_.getfreespace();
+  bar_.item(item) = {item, space};
+  bar_.placeobj(item);
+  bar_.itemClip(item)->buttonMode = true;
 }
 
 // ---- compaction and the next arrow -------------------------------------------------------------
@@ -109,62 +66,39 @@ void Strip::setPrev(bool enabled, double disabledAlpha) {
 // The next arrow follows the first slot of the following page, for the page shown. A strip that
 // has never held five items leaves the arrow as the start set it.
 void Strip::nextArrowTests() {
-  if (occupied(5) && scount1 == 0 && !inVar[1]) {
+  if (bar_.occupied(5) && scount1 == 0 && !inVar[1]) {
     inVar[1] = true;
     setNext(true, kDimAlpha);
   }
-  if (occupied(11) && scount1 == 1 && !inVar[2]) {
+  if (bar_.occupied(11) && scount1 == 1 && !inVar[2]) {
     inVar[2] = true;
     setNext(true, kDimAlpha);
   }
-  if (!occupied(6) && scount1 == 0 && inVar[1]) {
+  if (!bar_.occupied(6) && scount1 == 0 && inVar[1]) {
     inVar[1] = false;
     setNext(false, kDimAlpha);
   }
-  if (!occupied(11) && scount1 == 1 && inVar[2]) {
+  if (!bar_.occupied(11) && scount1 == 1 && inVar[2]) {
     inVar[2] = false;
     setNext(false, kDimAlpha);
   }
 }
 
 void Strip::moveinvantory() {
-  for (int pass = 0; pass < kPasses; ++pass) {
-    nextArrowTests();
-    int e = 0;
-    for (int n = 1; n <= kUsableSlots && !e; ++n)
-      if (slots_[n].free == 0) e = n;
-    // A full strip has no gap, and the last usable slot has nothing after it.
-    if (!e || e == kUsableSlots) continue;
-    SlotState& after = slots_[e + 1];
-    if (after.free != 1 || after.objId == 0) continue;
-    int moved = after.objId;
-    slots_[e] = {1, moved};
-    items_[moved].refId = e;
-    moveItemTo(moved, e);
-    after = {};
-  }
+  for (int pass = 0; pass < kPasses; ++pass) bar_.compactPass([this](int) { nextArrowTests(); });
 }
 
 // ---- strip pages -------------------------------------------------------------------------------
 
 void Strip::checkout() {
-  inVar[1] = occupied(6);
-  inVar[2] = occupied(11);
-  inVar[3] = occupied(16);
-  inVar[4] = occupied(21);
+  inVar[1] = bar_.occupied(6);
+  inVar[2] = bar_.occupied(11);
+  inVar[3] = bar_.occupied(16);
+  inVar[4] = bar_.occupied(21);
 }
 
-void Strip::toParking(int n) {
-  tr::Node& s = slot(n);
-  s.x = kParking.x;
-  s.y = kParking.y;
-}
-
-void Strip::toHome(int n, int home) {
-  if (home < 1 || home > kUsableSlots) return;
-  tr::Node& s = slot(n);
-  s.x = xpos_[home];
-  s.y = ypos_[home];
+void Strip::moveToHome(int slot, int home) {
+  if (home <= kUsableSlots) bar_.moveToHome(slot, home);
 }
 
 void Strip::Next_fun() {
@@ -172,19 +106,13 @@ void Strip::Next_fun() {
   // Past page 2 there are no slots to show.
   if (scount1 >= kLastPage) return;
   ++scount1;
-  if (scount1 == 1) {
-    scount2 = kShownSlots;
-    setPrev(true, kDimAlpha);
-    setNext(inVar[2], kDimAlpha);
-  } else {
-    scount2 = 2 * kShownSlots;
-    setPrev(true, kDimAlpha);
-    setNext(false, kFirstAlpha);  // slot 16 never holds an item
-  }
+  scount2 = scount1 * kShownSlots;
+  setPrev(true, kDimAlpha);
+  if (scount1 == 1) setNext(inVar[2], kDimAlpha);
+  else setNext(false, kFirstAlpha);  // slot 16 never holds an item
   for (int n = 1; n <= kSlots; ++n) {
-    if (n <= scount2) toParking(n);
-    else toHome(n, n - scount2);
-    if (n <= kUsableSlots && slots_[n].objId) moveItemTo(slots_[n].objId, n);
+    if (n <= scount2) bar_.park(n);
+    else moveToHome(n, n - scount2);
   }
 }
 
@@ -202,10 +130,7 @@ void Strip::prav_fun() {
     setPrev(true, kDimAlpha);
     setNext(inVar[2], kDimAlpha);
   }
-  for (int n = kSlots; n >= scount2; --n) {
-    toHome(n, n - scount3);
-    if (n <= kUsableSlots && slots_[n].objId) moveItemTo(slots_[n].objId, n);
-  }
+  for (int n = kSlots; n >= scount2; --n) moveToHome(n, n - scount3);
   --scount1;
 }
 
@@ -220,21 +145,26 @@ void level1::addToinvantory(tr::Event& e) {
   if (!strip_->hasFreeSlot()) return;
   e.currentTarget->visible = false;
   temp[*n] = true;
-  strip_->space = strip_->getFreeSpace();
-  strip_->placeObj(*n);
+  strip_->place(*n);
   moveinvantory();
 }
 
 void level1::moveinvantory() { strip_->moveinvantory(); }
 void level1::Next_fun() { strip_->Next_fun(); }
 void level1::prav_fun() { strip_->prav_fun(); }
-bool level1::holdsSlot(int n) const { return strip_->holdsSlot(n); }
+bool level1::holdsSlot(int n) const { return strip_->bar().holdsItsSlot(n); }
 
 void level1::removeItem(int n) {
   if (!holdsSlot(n)) return;
-  strip_->free(n);
-  item(n).visible = false;
+  strip_->bar().freeItem(n);
   moveinvantory();
+}
+
+tr::Ref<tr::Node> level1::slotOf(int n) const {
+  auto& bar = strip_->bar();
+  int slot = bar.item(n).refid;
+  if (!bar.hasSlot(slot)) return {};
+  return std::shared_ptr<tr::Node>(bar.slotClip(slot).shared());
 }
 
 }  // namespace room1

@@ -56,7 +56,8 @@ class level1 : public tr::Clip {
   // while the item still holds its slot (a second removal would free someone else's slot).
   void removeItem(int item);
   bool holdsSlot(int item) const;
-  tr::Clip& item(int n) const;  // obj1 .. obj20 inside invantory
+  tr::Clip& item(int n) const;               // obj1 .. obj20 inside invantory
+  tr::Ref<tr::Node> slotOf(int item) const;  // the slot that holds it, or held it last
 
   // ---- selection and panels ----
   void selectFun(tr::Event& e);

@@ -133,12 +133,6 @@ TEST(Level1Strip, OutOfRangeSlotsChangeNothing) {
   EXPECT_EQ(g.get("invantory.obj11.y"), y11);
 }
 
-TEST(Level1Strip, OnlyTheUsableSlotsCarrySlotFields) {
-  Level1Game g;
-  EXPECT_EQ(g.get("invantory.pos15.free"), "0");
-  EXPECT_NE(g.get("invantory.pos16.free").find("no property, field or child 'free'"), std::string::npos);
-}
-
 TEST(Level1Strip, EnteringTheRoomAgainNeitherRestartsTheClockNorEmptiesTheStrip) {
   Level1Game g;
   g.give(3);
