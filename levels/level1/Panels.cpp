@@ -4,9 +4,8 @@
 #include <array>
 
 #include "levels/level1/level1.h"
+#include "levels/framework/ShellContract.h"
 #include "runtime/Fields.h"
-#include "shell/Mainclass.h"
-#include "shell/ShellAccess.h"
 
 namespace room1 {
 
@@ -73,7 +72,7 @@ void level1::selectFun(tr::Event& e) {
 void level1::openPanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
   p3 = true;
-  shell::theShell().node("ophide")->visible = true;
+  framework::shellcontract::showOphide(true);
   placeAt(*node(rule.panel), kPanelShown);
   node("stop_mc")->visible = true;
   auto close = node(std::string(rule.panel) + "." + rule.close);
@@ -86,7 +85,7 @@ void level1::openPanel(int itemNumber) {
 
 void level1::closePanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
-  shell::theShell().node("ophide")->visible = false;
+  framework::shellcontract::showOphide(false);
   placeAt(*node(rule.panel), kPanelAway);
   node("stop_mc")->visible = false;
   p3 = false;

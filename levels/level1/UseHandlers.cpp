@@ -3,9 +3,8 @@
 // earlier, glowing or not) and its target at rest.
 #include "levels/level1/level1.h"
 
+#include "levels/framework/ShellContract.h"
 #include "runtime/Fields.h"
-#include "shell/Mainclass.h"
-#include "shell/ShellAccess.h"
 
 namespace room1 {
 
@@ -39,7 +38,7 @@ void level1::door_fun() {
   if (!useOn(19, a[15], "door_mc", "s15")) return;
   // There is no other way out of "s15": the level ends from here.
   node("bck_btn")->visible = false;
-  shell::theShell().interAdFun();
+  framework::shellcontract::interAdFun();
 }
 
 void level1::Panvar_fun(tr::Event& e) {
@@ -67,7 +66,7 @@ void level1::pg1() {
   if (!(a[12] && a[13] && a[14])) return;
   clip("pan8_mc")->gotoAndStop(4);
   a[16] = true;
-  shell::theShell().interAdFun();
+  framework::shellcontract::interAdFun();
 }
 
 // ---- click openers -----------------------------------------------------------------------------

@@ -1,114 +1,60 @@
-// Level 1's wheel locks and their rows.
-#include "levels/level1/WheelLocks.h"
-
-#include <string>
-#include <vector>
-
+// Level 1's three wheel locks, as rows of the shared dial lock: the digit lock `puzzle` ("s14",
+// behind the painting), the letter lock `puzzle1` (the clip `berow1` inside the cabinet of
+// "s12") and the colour lock `coloring` ("s3", beside the lamp). Level 1's form: the wheels
+// answer clicks and are armed as soon as the lock is built; the click that brings every wheel
+// onto its target disarms the lock and asks for an advert whatever the clue, and the success
+// step 100 ms later opens only if the lock's clue has been met by then.
 #include "levels/level1/level1.h"
-#include "runtime/ClassRegistry.h"
-#include "runtime/Fields.h"
-#include "shell/Mainclass.h"
-#include "shell/ShellAccess.h"
+#include "levels/puzzles/DialLock.h"
 
 namespace room1 {
 
-TR_REGISTER_CLASS_AS(puzzle, "level1.puzzle");
-TR_REGISTER_CLASS_AS(puzzle1, "level1.puzzle1");
-TR_REGISTER_CLASS_AS(coloring, "level1.coloring");
-
 namespace {
 constexpr int kSuccessDelayMs = 100;
-}
 
-// The wheels of one lock: armed as soon as the lock is built, each click steps one wheel and
-// keeps a running count of wheels on target (never cleared between clicks).
-class WheelSet {
- public:
-  WheelSet(tr::Clip& lock, std::string prefix, int states, std::vector<int> target, std::function<void()> success)
-      : lock_(lock), prefix_(std::move(prefix)), states_(states), target_(std::move(target)), success_(std::move(success)) {
-    lock_.fields().expose("count", count_);
-    for (int k = 1; k <= wheels(); ++k) {
-      auto w = wheel(k);
-      w->buttonMode = true;
-      w->on(tr::Ev::Click, this, &WheelSet::num_fun);
-    }
-  }
+using Flag = bool& (*)(level1&);
 
-  void num_fun(tr::Event& e) {
-    auto k = tr::numberAfterPrefix(e.currentTarget->name, prefix_.size());
-    if (!k || *k < 1 || *k > wheels()) return;
-    auto w = wheel(*k);
-    w->gotoAndStop(w->currentFrame() == states_ ? 1 : w->currentFrame() + 1);
-    for (int i = 1; i <= wheels(); ++i) {
-      if (wheel(i)->currentFrame() != target_[i - 1]) {
-        count_ = 0;
-        continue;
-      }
-      if (++count_ == wheels()) solved();
-    }
-  }
-
- private:
-  int wheels() const { return static_cast<int>(target_.size()); }
-  tr::Ref<tr::Clip> wheel(int k) const { return lock_.clip(prefix_ + std::to_string(k)); }
-
-  void solved() {
-    for (int k = 1; k <= wheels(); ++k) {
-      auto w = wheel(k);
-      w->buttonMode = false;
-      w->off(tr::Ev::Click, this, &WheelSet::num_fun);
-    }
-    lock_.after(kSuccessDelayMs, success_);
-    shell::theShell().interAdFun();
-  }
-
-  tr::Clip& lock_;
-  std::string prefix_;
-  int states_;
-  std::vector<int> target_;
-  std::function<void()> success_;
-  int count_ = 0;
+struct Success {
+  Flag clue;    // the gate, read only in the success step
+  Flag opened;  // the success flag
+  int clueItem;          // removed from the strip (0: none)
+  const char* display;   // sent on, in the view shown then
+  int frame;
 };
 
-puzzle::puzzle(const tr::Symbol* symbol)
-    : tr::Clip(symbol), wheels_(std::make_shared<WheelSet>(*this, "n", 10, std::vector{9, 6, 2}, [this] { openDraw(); })) {}
+puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int> targets, Success success) {
+  puzzles::DialLockRows rows;
+  rows.pieces = wheels;
+  rows.states = states;
+  rows.targets = std::move(targets);
+  rows.armDelayMs = -1;
+  rows.successDelayMs = kSuccessDelayMs;
+  rows.input = tr::Ev::Click;
+  rows.success = [s = success](tr::Node& lock) {
+    auto* level = levelOf(lock);
+    if (!level || !s.clue(*level)) return;
+    s.opened(*level) = true;
+    if (s.clueItem) level->removeItem(s.clueItem);
+    level->clip(s.display)->gotoAndStop(s.frame);
+  };
+  return rows;
+}
 
 // Item 1's panel complete: the digits open the painting on item 19.
-void puzzle::openDraw() {
-  auto* level = levelOf(*this);
-  if (!level || !level->a[16]) return;
-  level->p1 = true;
-  level->removeItem(1);
-  level->clip("paint.paint_mc")->gotoAndStop(3);
-}
-
-puzzle1::puzzle1(const tr::Symbol* symbol)
-    : tr::Clip(symbol),
-      wheels_(std::make_shared<WheelSet>(*this, "num", 26, std::vector{2, 12, 21, 5}, [this] { openDraw(); })) {
-  addFrameScript(1, [this] { stop(); });
-  addFrameScript(3, [this] {
-    if (auto* level = levelOf(*this)) level->offerThing(*node("thinks16"));
-  });
-}
-
-// Item 15's panel seen: the letters open the cabinet on item 16.
-void puzzle1::openDraw() {
-  auto* level = levelOf(*this);
-  if (!level || !level->p4) return;
-  level->c2 = true;
-  level->removeItem(15);
-  level->clip("berow_mc.berow1")->gotoAndStop(3);
-}
-
-coloring::coloring(const tr::Symbol* symbol)
-    : tr::Clip(symbol), wheels_(std::make_shared<WheelSet>(*this, "n", 4, std::vector{3, 3, 4}, [this] { openDraw(); })) {}
-
+const puzzles::DialLockRegistration kDigits(
+    "level1.puzzle", wheelLock("n", 10, {9, 6, 2},
+                               {[](level1& l) -> bool& { return l.a[16]; }, [](level1& l) -> bool& { return l.p1; }, 1,
+                                "paint.paint_mc", 3}));
+// Item 15's note seen: the letters open the cabinet on item 16.
+const puzzles::DialLockRegistration kLetters(
+    "level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5},
+                                {[](level1& l) -> bool& { return l.p4; }, [](level1& l) -> bool& { return l.c2; }, 15,
+                                 "berow_mc.berow1", 3}));
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
-void coloring::openDraw() {
-  auto* level = levelOf(*this);
-  if (!level || !level->a[17]) return;
-  level->p2 = true;
-  level->clip("lamp_mc")->gotoAndStop(2);
-}
+const puzzles::DialLockRegistration kColours(
+    "level1.coloring", wheelLock("n", 4, {3, 3, 4},
+                                 {[](level1& l) -> bool& { return l.a[17]; }, [](level1& l) -> bool& { return l.p2; }, 0,
+                                  "lamp_mc", 2}));
+}  // namespace
 
 }  // namespace room1

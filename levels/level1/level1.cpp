@@ -1,18 +1,19 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
 #include "levels/level1/level1.h"
 
+#include "levels/framework/ShellContract.h"
 #include "levels/level1/Strip.h"
 #include "runtime/ClassRegistry.h"
-#include "runtime/Runtime.h"
-#include "shell/Mainclass.h"
-#include "shell/ShellAccess.h"
 
 namespace room1 {
 
 TR_REGISTER_CLASS(level1);
 
+namespace sc = framework::shellcontract;
+
 namespace {
 constexpr int kLevel = 1;
+constexpr int kResultPageDelayMs = 1000;
 
 tr::Glow makeGlow(double blur, double strength, int quality) {
   tr::Glow g;
@@ -65,10 +66,9 @@ void level1::exposeFields() {
 // ---- the start ---------------------------------------------------------------------------------
 
 void level1::startFunc() {
-  auto& shell = shell::theShell();
-  shell.node("ophide")->visible = false;
+  sc::showOphide(false);
   if (game) return;
-  shell.startLevelClock(kLevel);
+  sc::startClock(kLevel);
   strip_->start();
   node("stop_mc")->visible = false;
   game = true;
@@ -105,8 +105,8 @@ void level1::roomView() {
 // ---- the end -----------------------------------------------------------------------------------
 
 void level1::tweeningFunc() {
-  shell::theShell().stopLevelClock(kLevel);
-  after(1000, [] { shell::theShell().gotoAndStop(shell::kResultPage); });
+  sc::stopClock(kLevel);
+  after(kResultPageDelayMs, [] { sc::showResultPage(); });
 }
 
 }  // namespace room1
