@@ -1,6 +1,7 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
 #include "levels/level1/level1.h"
 
+#include "levels/framework/Glow.h"
 #include "levels/framework/ShellContract.h"
 #include "levels/level1/Strip.h"
 #include "runtime/ClassRegistry.h"
@@ -14,22 +15,12 @@ namespace sc = framework::shellcontract;
 namespace {
 constexpr int kLevel = 1;
 constexpr int kResultPageDelayMs = 1000;
-
-tr::Glow makeGlow(double blur, double strength, int quality) {
-  tr::Glow g;
-  g.color = {255, 255, 255, 255};
-  g.alpha = 1;
-  g.blurX = g.blurY = blur;
-  g.strength = strength;
-  g.quality = quality;
-  return g;
-}
 }  // namespace
 
 level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owningLevel()); }
 
 level1::level1(const tr::Symbol* symbol)
-    : tr::Clip(symbol), glow(makeGlow(5, 4, 4)), glow1(makeGlow(7, 5, 5)), strip_(std::make_shared<Strip>(*this)) {
+    : tr::Clip(symbol), glow(framework::whiteGlow(5, 4, 4)), glow1(framework::whiteGlow(7, 5, 5)), strip_(std::make_shared<Strip>(*this)) {
   markAsLevel();
   exposeFields();
   // Frame 1 is only a way in: the level goes on to the room view in the same event.
