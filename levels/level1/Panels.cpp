@@ -3,8 +3,8 @@
 // drops it once the panel has given up what it held.
 #include <array>
 
-#include "levels/level1/level1.h"
 #include "levels/framework/ShellContract.h"
+#include "levels/level1/level1.h"
 #include "runtime/Fields.h"
 
 namespace room1 {

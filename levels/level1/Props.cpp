@@ -20,16 +20,19 @@ using props::PropRegistration;
 
 constexpr int kStepMs = 200;
 constexpr int kEndDelayMs = 400;
-constexpr int kLastCopyFrame = 4;  // the open frame of the room view's copies is their last
+constexpr int kLastCopyFrame = 4;               // the open frame of the room view's copies is their last
 constexpr const char* kScrewPicture = "screw";  // the picture of item 10 carries no number
 constexpr int kScrewItem = 10;
 
 // The item a thing or a picture stands for: `thinksN`, `sobjN_mc` or the screw.
 std::optional<int> itemOf(std::string_view name) {
   std::optional<int> n;
-  if (name == kScrewPicture) n = kScrewItem;
-  else if (name.starts_with("thinks")) n = tr::numberAfterPrefix(name, 6);
-  else if (name.starts_with("sobj") && name.ends_with("_mc")) n = tr::numberAfterPrefix(name.substr(0, name.size() - 3), 4);
+  if (name == kScrewPicture)
+    n = kScrewItem;
+  else if (name.starts_with("thinks"))
+    n = tr::numberAfterPrefix(name, 6);
+  else if (name.starts_with("sobj") && name.ends_with("_mc"))
+    n = tr::numberAfterPrefix(name.substr(0, name.size() - 3), 4);
   if (n && (*n < 1 || *n > kItems)) n.reset();
   return n;
 }
@@ -152,12 +155,12 @@ PropClass exitDoor() {
 }
 
 const PropRegistration kProps[] = {
-    {"level1.Carrier", carrier()},         {"level1.Opening3", opening(3)},
-    {"level1.Opening4", opening(4)},       {"level1.Opening5", opening(5)},
-    {"level1.ClickOpener", clickOpener()}, {"level1.PassiveCopy", passiveCopy()},
+    {"level1.Carrier", carrier()},           {"level1.Opening3", opening(3)},
+    {"level1.Opening4", opening(4)},         {"level1.Opening5", opening(5)},
+    {"level1.ClickOpener", clickOpener()},   {"level1.PassiveCopy", passiveCopy()},
     {"level1.PaintingCopy", paintingCopy()}, {"level1.SeenPicture", seenPicture()},
-    {"level1.Painting", painting()},       {"level1.UsePanel", usePanel()},
-    {"level1.SocketPanel", socketPanel()}, {"level1.ExitDoor", exitDoor()},
+    {"level1.Painting", painting()},         {"level1.UsePanel", usePanel()},
+    {"level1.SocketPanel", socketPanel()},   {"level1.ExitDoor", exitDoor()},
 };
 }  // namespace
 

@@ -108,11 +108,15 @@ void Strip::Next_fun() {
   ++scount1;
   scount2 = scount1 * kShownSlots;
   setPrev(true, kDimAlpha);
-  if (scount1 == 1) setNext(inVar[2], kDimAlpha);
-  else setNext(false, kFirstAlpha);  // slot 16 never holds an item
+  if (scount1 == 1)
+    setNext(inVar[2], kDimAlpha);
+  else
+    setNext(false, kFirstAlpha);  // slot 16 never holds an item
   for (int n = 1; n <= kSlots; ++n) {
-    if (n <= scount2) bar_.park(n);
-    else moveToHome(n, n - scount2);
+    if (n <= scount2)
+      bar_.park(n);
+    else
+      moveToHome(n, n - scount2);
   }
 }
 

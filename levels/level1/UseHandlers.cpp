@@ -1,9 +1,8 @@
 // Level 1's use handlers (one per target), its click openers and the completion of item 1's
 // panel. A use handler acts once: while its flag is down, with its item selected (selected
 // earlier, glowing or not) and its target at rest.
-#include "levels/level1/level1.h"
-
 #include "levels/framework/ShellContract.h"
+#include "levels/level1/level1.h"
 #include "runtime/Fields.h"
 
 namespace room1 {
@@ -47,8 +46,8 @@ void level1::Panvar_fun(tr::Event& e) {
   // Each socket takes one item: c1 item 5, c2 item 18, c3 item 14.
   struct Socket {
     int item;
-    bool& filled;   // the socket's once flag
-    bool& iconMark; // drives its mark on item 1's icon
+    bool& filled;    // the socket's once flag
+    bool& iconMark;  // drives its mark on item 1's icon
   };
   Socket sockets[] = {{5, a[12], myvar1}, {18, a[14], myvar2}, {14, a[13], vrj1}};
   if (*socket < 1 || *socket > 3) return;

@@ -37,7 +37,9 @@ void level1::closeUpView(int view) {
   back->buttonMode = true;
   back->on(tr::Ev::Click, this, &level1::btn_fun);
   switch (view) {
-    case 3: showWhen(*clip("lamp_mc"), p2, 2); break;
+    case 3:
+      showWhen(*clip("lamp_mc"), p2, 2);
+      break;
     case 6:
       wire(*node("link_mc"), this, &level1::link_fun);
       showWhen(*clip("link_mc"), a[5], 4);
@@ -65,7 +67,9 @@ void level1::closeUpView(int view) {
       showWhen(*clip("book_mc"), a[2], 2);
       showWhen(*clip("vash_mc"), a[8], 4);
       break;
-    case 12: showWhen(*clip("berow_mc.berow1"), c2, 3); break;
+    case 12:
+      showWhen(*clip("berow_mc.berow1"), c2, 3);
+      break;
     case 13: {
       auto thing = node("thinks17");
       thing->buttonMode = true;
@@ -82,7 +86,8 @@ void level1::closeUpView(int view) {
       wire(*node("door_mc"), this, &level1::door_fun);
       showWhen(*clip("door_mc"), a[15], 4);
       break;
-    default: break;  // "s2", "s4", "s5", "s9": the back button only
+    default:
+      break;  // "s2", "s4", "s5", "s9": the back button only
   }
 }
 

@@ -15,10 +15,10 @@ constexpr int kSuccessDelayMs = 100;
 using Flag = bool& (*)(level1&);
 
 struct Success {
-  Flag clue;    // the gate, read only in the success step
-  Flag opened;  // the success flag
-  int clueItem;          // removed from the strip (0: none)
-  const char* display;   // sent on, in the view shown then
+  Flag clue;            // the gate, read only in the success step
+  Flag opened;          // the success flag
+  int clueItem;         // removed from the strip (0: none)
+  const char* display;  // sent on, in the view shown then
   int frame;
 };
 
@@ -41,20 +41,20 @@ puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int>
 }
 
 // Item 1's panel complete: the digits open the painting on item 19.
-const puzzles::DialLockRegistration kDigits(
-    "level1.puzzle", wheelLock("n", 10, {9, 6, 2},
-                               {[](level1& l) -> bool& { return l.a[16]; }, [](level1& l) -> bool& { return l.p1; }, 1,
-                                "paint.paint_mc", 3}));
+const Success kDigits{[](level1& l) -> bool& { return l.a[16]; }, [](level1& l) -> bool& { return l.p1; }, 1,
+                      "paint.paint_mc", 3};
 // Item 15's note seen: the letters open the cabinet on item 16.
-const puzzles::DialLockRegistration kLetters(
-    "level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5},
-                                {[](level1& l) -> bool& { return l.p4; }, [](level1& l) -> bool& { return l.c2; }, 15,
-                                 "berow_mc.berow1", 3}));
+const Success kLetters{[](level1& l) -> bool& { return l.p4; }, [](level1& l) -> bool& { return l.c2; }, 15,
+                       "berow_mc.berow1", 3};
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
-const puzzles::DialLockRegistration kColours(
-    "level1.coloring", wheelLock("n", 4, {3, 3, 4},
-                                 {[](level1& l) -> bool& { return l.a[17]; }, [](level1& l) -> bool& { return l.p2; }, 0,
-                                  "lamp_mc", 2}));
+const Success kColours{[](level1& l) -> bool& { return l.a[17]; }, [](level1& l) -> bool& { return l.p2; }, 0,
+                       "lamp_mc", 2};
+
+const puzzles::DialLockRegistration kLocks[] = {
+    {"level1.puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},
+    {"level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters)},
+    {"level1.coloring", wheelLock("n", 4, {3, 3, 4}, kColours)},
+};
 }  // namespace
 
 }  // namespace room1

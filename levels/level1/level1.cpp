@@ -20,7 +20,10 @@ constexpr int kResultPageDelayMs = 1000;
 level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owningLevel()); }
 
 level1::level1(const tr::Symbol* symbol)
-    : tr::Clip(symbol), glow(framework::whiteGlow(5, 4, 4)), glow1(framework::whiteGlow(7, 5, 5)), strip_(std::make_shared<Strip>(*this)) {
+    : tr::Clip(symbol),
+      glow(framework::whiteGlow(5, 4, 4)),
+      glow1(framework::whiteGlow(7, 5, 5)),
+      strip_(std::make_shared<Strip>(*this)) {
   markAsLevel();
   exposeFields();
   // Frame 1 is only a way in: the level goes on to the room view in the same event.

@@ -11,8 +11,8 @@
 
 namespace room1 {
 
-inline constexpr int kItems = 20;      // items obj1 to obj20, things thinks1 to thinks20
-inline constexpr int kHitAreas = 14;   // hit1 to hit14 of the room view
+inline constexpr int kItems = 20;     // items obj1 to obj20, things thinks1 to thinks20
+inline constexpr int kHitAreas = 14;  // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
 
 class level1;
@@ -26,8 +26,8 @@ class level1 : public tr::Clip {
   explicit level1(const tr::Symbol* symbol);
 
   // ---- framework fields ----
-  bool game = false;  // the once-only part of the start has run
-  bool p3 = false;    // an item panel is open
+  bool game = false;                    // the once-only part of the start has run
+  bool p3 = false;                      // an item panel is open
   std::array<bool, kItems + 1> temp{};  // temp1..temp20: thing N has been taken
   // The selected item: none until the first selection, never cleared afterwards.
   std::optional<int> dummy;

@@ -22,18 +22,47 @@ struct LockRow {
   std::function<bool(level1&)> solved;
   const char* display;  // the clip the success step sends on
   int displayFrame;
-  int clue;             // the item the success removes (0: none)
+  int clue;  // the item the success removes (0: none)
 };
 
 const std::vector<LockRow>& locks() {
   static const std::vector<LockRow> rows = {
-      {"digits", "s14", "puzzle", "n", 10, {9, 6, 2},
-       [](Level1Game& g) { g.click("paint.paint_mc"); }, [](level1& l) -> bool& { return l.a[16]; },
-       [](level1& l) { return l.p1; }, "paint.paint_mc", 3, 1},
-      {"letters", "s12", "berow_mc.berow1", "num", 26, {2, 12, 21, 5}, [](Level1Game&) {},
-       [](level1& l) -> bool& { return l.p4; }, [](level1& l) { return l.c2; }, "berow_mc.berow1", 3, 15},
-      {"colours", "s3", "coloring", "n", 4, {3, 3, 4}, [](Level1Game&) {},
-       [](level1& l) -> bool& { return l.a[17]; }, [](level1& l) { return l.p2; }, "lamp_mc", 2, 0},
+      {"digits",
+       "s14",
+       "puzzle",
+       "n",
+       10,
+       {9, 6, 2},
+       [](Level1Game& g) { g.click("paint.paint_mc"); },
+       [](level1& l) -> bool& { return l.a[16]; },
+       [](level1& l) { return l.p1; },
+       "paint.paint_mc",
+       3,
+       1},
+      {"letters",
+       "s12",
+       "berow_mc.berow1",
+       "num",
+       26,
+       {2, 12, 21, 5},
+       [](Level1Game&) {},
+       [](level1& l) -> bool& { return l.p4; },
+       [](level1& l) { return l.c2; },
+       "berow_mc.berow1",
+       3,
+       15},
+      {"colours",
+       "s3",
+       "coloring",
+       "n",
+       4,
+       {3, 3, 4},
+       [](Level1Game&) {},
+       [](level1& l) -> bool& { return l.a[17]; },
+       [](level1& l) { return l.p2; },
+       "lamp_mc",
+       2,
+       0},
   };
   return rows;
 }
@@ -133,7 +162,9 @@ TEST(Level1Locks, ASolveWithoutTheClueIsSpent) {
     g.wait(200);
     EXPECT_FALSE(r.solved(g.level()));
     EXPECT_EQ(g.get(std::string(r.display) + ".frame"), before);
-    if (r.clue) EXPECT_EQ(g.slotItem(2), r.clue);
+    if (r.clue) {
+      EXPECT_EQ(g.slotItem(2), r.clue);
+    }
     g.click(wheel(r, 1));  // disarmed
     EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
     r.gate(g.level()) = true;
@@ -156,7 +187,9 @@ TEST(Level1Locks, LeavingTheViewWithin100MsStillSolves) {
     g.click("bck_btn");
     g.wait(100);
     EXPECT_TRUE(r.solved(g.level()));
-    if (r.clue) EXPECT_EQ(g.slotItem(2), 6);
+    if (r.clue) {
+      EXPECT_EQ(g.slotItem(2), 6);
+    }
     enter(g, r);
     EXPECT_EQ(g.get(std::string(r.display) + ".frame"), std::to_string(r.displayFrame));
   }

@@ -15,7 +15,7 @@ struct PanelRow {
   const char* panel;
   const char* close;
 };
-const PanelRow kPanels[] = {{3, "pan_mc", "close_mc"},    {6, "pan1_mc", "close1_mc"}, {7, "pan3_mc", "close3_mc"},
+const PanelRow kPanels[] = {{3, "pan_mc", "close_mc"},    {6, "pan1_mc", "close1_mc"},  {7, "pan3_mc", "close3_mc"},
                             {8, "pan4_mc", "close4_mc"},  {13, "pan5_mc", "close5_mc"}, {15, "pan6_mc", "close6_mc"},
                             {16, "pan7_mc", "close7_mc"}, {1, "pan8_mc", "close8_mc"}};
 
@@ -77,7 +77,8 @@ TEST(Level1Panels, CloseRulesRestoreOrDropTheItem) {
       {16, [](level1& l) { l.a[11] = l.temp[18] = true; }, false, 2},
   };
   for (const auto& c : cases) {
-    const PanelRow& p = *std::find_if(std::begin(kPanels), std::end(kPanels), [&](auto& r) { return r.item == c.item; });
+    const PanelRow& p =
+        *std::find_if(std::begin(kPanels), std::end(kPanels), [&](auto& r) { return r.item == c.item; });
     Level1Game g;
     g.give(4);
     g.give(c.item);
@@ -91,7 +92,9 @@ TEST(Level1Panels, CloseRulesRestoreOrDropTheItem) {
     EXPECT_EQ(g.get(obj + ".frame"), std::to_string(c.frame));
     // Shown in its own slot, or dropped with the strip closing up.
     EXPECT_EQ(g.slotItem(2), c.shown ? c.item : 5);
-    if (c.shown) EXPECT_EQ(g.get(obj + ".y"), g.get("invantory.pos2.y"));
+    if (c.shown) {
+      EXPECT_EQ(g.get(obj + ".y"), g.get("invantory.pos2.y"));
+    }
     // A drop is for good: opening and closing again changes nothing.
     if (!c.shown) {
       g.select(c.item);
@@ -135,10 +138,18 @@ TEST(Level1Panels, AClueItemRemovedWhileItsPanelIsOpenStaysAway) {
     std::function<void(level1&)> clue;
   };
   const Case cases[] = {
-      {1, "s14", "pan8_mc.close8_mc", {{"puzzle.n1", 8}, {"puzzle.n2", 5}, {"puzzle.n3", 1}},
+      {1,
+       "s14",
+       "pan8_mc.close8_mc",
+       {{"puzzle.n1", 8}, {"puzzle.n2", 5}, {"puzzle.n3", 1}},
        [](level1& l) { l.a[16] = true; }},
-      {15, "s12", "pan6_mc.close6_mc",
-       {{"berow_mc.berow1.num1", 1}, {"berow_mc.berow1.num2", 11}, {"berow_mc.berow1.num3", 20}, {"berow_mc.berow1.num4", 4}},
+      {15,
+       "s12",
+       "pan6_mc.close6_mc",
+       {{"berow_mc.berow1.num1", 1},
+        {"berow_mc.berow1.num2", 11},
+        {"berow_mc.berow1.num3", 20},
+        {"berow_mc.berow1.num4", 4}},
        [](level1& l) { l.p4 = true; }},
   };
   for (const auto& c : cases) {
@@ -166,8 +177,8 @@ TEST(Level1Panels, NothingSelectedYetMeansNoHandlerActs) {
   level1& l = g.level();
   EXPECT_EQ(g.get("dummy"), "null");
   const std::vector<std::pair<const char*, void (level1::*)()>> handlers = {
-      {"s1", &level1::stick_fun},  {"s6", &level1::link_fun},   {"s7", &level1::draw_fun},
-      {"s10", &level1::toti_fun},  {"s11", &level1::vash_fun},  {"s1", &level1::ring_fun},
+      {"s1", &level1::stick_fun}, {"s6", &level1::link_fun},   {"s7", &level1::draw_fun},
+      {"s10", &level1::toti_fun}, {"s11", &level1::vash_fun},  {"s1", &level1::ring_fun},
       {"s1", &level1::penda_fun}, {"s1", &level1::flower_fun}, {"s15", &level1::door_fun}};
   for (const auto& [view, handler] : handlers) {
     g.go(view);
@@ -240,7 +251,8 @@ TEST(Level1Panels, SocketsFillInAnyOrderAndTwoFillsWithin300MsCompleteTwice) {
   quick.click("pan8_mc.c3");
   quick.log();
   quick.wait(300);
-  std::string twice = "ads.loadInterstitial(tr-ads-interstitial-0000000001); ads.loadInterstitial(tr-ads-interstitial-0000000001)";
+  std::string twice =
+      "ads.loadInterstitial(tr-ads-interstitial-0000000001); ads.loadInterstitial(tr-ads-interstitial-0000000001)";
   EXPECT_EQ(quick.log(), twice);
 }
 

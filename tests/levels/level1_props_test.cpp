@@ -38,20 +38,24 @@ TEST(Level1Props, ThingsTakenStayHiddenAndSoDoTheirPictures) {
     const char* roomPicture;  // where the room view shows the item, if it does
   };
   const Case cases[] = {
-      {4, "carrier1.thinks1", 1, nullptr},        {3, "carrier2.thinks2", 2, "seen2.thinks2"},
-      {3, "carrier3.thinks3", 3, nullptr},        {8, "carrier10.thinks10", 10, "seen10.screw"},
-      {6, "thinks6", 6, "thinks6"},               {12, "thinks17", 17, "sc"},
+      {4, "carrier1.thinks1", 1, nullptr}, {3, "carrier2.thinks2", 2, "seen2.thinks2"},
+      {3, "carrier3.thinks3", 3, nullptr}, {8, "carrier10.thinks10", 10, "seen10.screw"},
+      {6, "thinks6", 6, "thinks6"},        {12, "thinks17", 17, "sc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.thing);
     Level1Game g;
-    if (c.roomPicture) EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "true");
+    if (c.roomPicture) {
+      EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "true");
+    }
     g.click("hit" + std::to_string(c.hit));
     g.click(c.thing);
     EXPECT_EQ(g.get("temp" + std::to_string(c.item)), "true");
     EXPECT_EQ(g.slotItem(1), c.item);
     g.click("bck_btn");
-    if (c.roomPicture) EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "false");
+    if (c.roomPicture) {
+      EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "false");
+    }
     g.click("hit" + std::to_string(c.hit));
     EXPECT_EQ(g.get(std::string(c.thing) + ".visible"), "false");
   }
@@ -109,7 +113,8 @@ TEST(Level1Props, APanelOpeningGoesOnWhileThePanelIsClosed) {
 }
 
 TEST(Level1Props, ClickOpenersOpenOnceAndStayOpen) {
-  for (const auto& [hit, opener, thing] : {std::tuple{7, "computer_mc", "thinks7"}, std::tuple{10, "book_mc", "thinks15"}}) {
+  for (const auto& [hit, opener, thing] :
+       {std::tuple{7, "computer_mc", "thinks7"}, std::tuple{10, "book_mc", "thinks15"}}) {
     SCOPED_TRACE(opener);
     Level1Game g;
     g.click("hit" + std::to_string(hit));
