@@ -1,7 +1,9 @@
 // The walks under tests/shell/walks: headless-driver command files played through the test levels.
+// Their `shot` pictures go to the tests' temporary directory, twelve-rooms-shots/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iostream>
 #include <sstream>
 
 #include "tests/support/ShellGame.h"
@@ -22,10 +24,11 @@ class Walk : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Walk, PlaysThroughEveryCommand) {
   testsupport::ShellGame g;
-  app::Driver driver(g.game());
+  app::Driver driver(g.game(), testsupport::ShellGame::shooter());
   std::ostringstream out, err;
   std::string file = std::string(TR_TESTS_DIR) + "/shell/walks/" + GetParam() + ".txt";
   EXPECT_EQ(driver.runScript(file, out, err), 0) << err.str();
+  std::cout << "pictures in " << testsupport::shotsDirectory().string() << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, Walk, ::testing::ValuesIn(walks()),

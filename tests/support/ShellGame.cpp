@@ -4,17 +4,21 @@
 
 #include <cctype>
 
+#include "runtime/render/Renderer.h"
 #include "runtime/services/FileStore.h"
 
 namespace testsupport {
 
 namespace fs = std::filesystem;
 
+fs::path shotsDirectory() { return fs::path(::testing::TempDir()) / "twelve-rooms-shots"; }
+
 namespace {
 app::GameOptions options(const fs::path& storeDir) {
   app::GameOptions o;
   o.headless = true;
   o.storeDir = storeDir.string();
+  o.shotsDir = shotsDirectory().string();
   o.seed = 7;
   return o;
 }
@@ -40,8 +44,9 @@ void prefillStore(const fs::path& dir, const ShellGame::StoreValues& values) {
 ShellGame::ShellGame(const StoreValues& saved) : storeDir_(testStoreDir()) {
   fs::remove_all(storeDir_);
   prefillStore(storeDir_, saved);
+  fs::create_directories(shotsDirectory());
   game_ = std::make_unique<app::Game>(options(storeDir_));
-  driver_ = std::make_unique<app::Driver>(*game_);
+  driver_ = std::make_unique<app::Driver>(*game_, shooter());
 }
 
 ShellGame::~ShellGame() {
@@ -55,6 +60,12 @@ bool ShellGame::run(const std::string& command) {
   app::CommandResult r = driver_->run(command);
   EXPECT_TRUE(r.ok) << command << ": " << r.text;
   return r.ok;
+}
+
+app::ScreenshotWriter ShellGame::shooter() {
+  return [](tr::Runtime& rt, const std::string& path, std::string& error) {
+    return tr::writeScreenshot(rt, path, error);
+  };
 }
 
 std::string ShellGame::log() { return rt().services().log->take(); }

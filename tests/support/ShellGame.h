@@ -15,6 +15,9 @@
 
 namespace testsupport {
 
+// Where `shot` writes its pictures in these tests.
+std::filesystem::path shotsDirectory();
+
 class ShellGame {
  public:
   using StoreValues = std::vector<std::pair<std::string, tr::StoreValue>>;
@@ -28,6 +31,8 @@ class ShellGame {
   app::Game& game() { return *game_; }
   const std::filesystem::path& storeDir() const { return storeDir_; }
 
+  // The driver's `shot` for these tests: pictures drawn as the window draws them.
+  static app::ScreenshotWriter shooter();
   // Runs one driver command; a failed command fails the test with the driver's reason.
   bool run(const std::string& command);
   // What the services were asked since the last call, "service.call(args); ...".
