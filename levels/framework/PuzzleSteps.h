@@ -1,0 +1,25 @@
+#pragma once
+// How the puzzles of a first-generation level reach it: their gate and solved flags by name,
+// and their success step.
+#include <string>
+
+#include "levels/puzzles/Protocol.h"
+
+namespace framework {
+
+// A flag of the puzzle's level by name ("open4", "th13").
+puzzles::LevelFlag flagOf(std::string name);
+
+// The success step: the solved flag set, then the level's freefunN (0: none) removes the clue
+// item, then the level goes to `view`, or else the level's child `prop` (found in the view shown
+// then) goes to `frame`.
+struct Success {
+  std::string solved{};
+  int freefun = 0;
+  std::string view{};
+  std::string prop{};
+  int frame = 0;
+};
+puzzles::PuzzleStep successStep(Success s);
+
+}  // namespace framework

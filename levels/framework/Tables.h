@@ -1,0 +1,112 @@
+#pragma once
+// What makes a level of the first generation: its numbers and tables. The framework's routines
+// are the same for every level; a level is one RoomTables.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "levels/framework/Progress.h"
+#include "runtime/Node.h"
+
+namespace framework {
+
+class Level;
+
+using FlagNames = std::vector<std::string>;
+
+// View sync: `prop` (a path in the view shown) goes to `frame` once every flag of `when` is set.
+struct Sync {
+  std::string prop{};
+  int frame = 1;
+  FlagNames when{};
+};
+
+// One view of the room: what its entry script wires and syncs.
+struct View {
+  std::string label{};
+  std::vector<int> things{};            // thingN of the view, taking item N when pressed
+  std::vector<std::string> hotspots{};// paths of the hot spots it arms ("locker.lock1.hitstobj5")
+  std::vector<int> hideTaken{};         // thingN hidden once thN is set
+  std::vector<Sync> syncs{};            // in order: the last true entry for a prop decides
+  std::function<void(Level&)> ownSteps{};
+  std::string back = "bg1";           // pushed on the back stack by a close-up view
+};
+
+// A socket set's completion test: once every flag is set, the prop opens and an interstitial
+// is asked for. Made at once, or in a one-shot delay of its own for each use.
+struct Completion {
+  FlagNames all{};
+  std::string prop{};
+  int frame = 2;
+  int delayMs = 0;
+};
+
+// Use rule: one of `items` selected and hot spot `hotspot` pressed. The item is removed, then
+// the flags are set, the prop goes to its frame, the completion test runs, the advert is asked.
+struct UseRule {
+  std::vector<int> items{};
+  int hotspot = 0;
+  FlagNames flags{};
+  std::string prop{};
+  int frame = 0;
+  std::optional<Completion> completion{};
+  bool interAdFun = false;
+};
+
+// Item panel K of item N: an optional gate flag set on opening, and an optional drop rule:
+// once `drop` is set, the close removes the item, once (`dropGuard`).
+struct Panel {
+  int panel = 0;
+  int item = 0;
+  std::string gate{};
+  std::string drop{};
+  std::string dropGuard{};
+};
+
+struct PanelMotion {
+  tr::Point in{557, 309};
+  int inMs = 500;
+  tr::Point out{594.15, 1406.3};
+  int outMs = 1000;
+};
+
+// freefunN: once `flag` is set, drops `item` (guarded by `guard`). Called by puzzles.
+struct FreeFun {
+  int n = 0;
+  std::string flag{};
+  std::string guard{};
+  int item = 0;
+};
+
+// addstorage places nothing for `item` while count `count` is above `above` (counter items).
+struct CounterException {
+  int item = 0;
+  std::string count{};
+  int above = 1;
+};
+
+// Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a
+// previous one.
+struct PageBounds {
+  int nextLast = 30;
+  int prevFirst = 21;
+};
+
+struct RoomTables {
+  int level = 0;                      // the shell's clock tIdN and score scoreFuncN
+  int items = 0;                      // stobj1 .. stobjN
+  std::vector<std::string> bg1array{};  // hit area N leads to bg1array[N]; index 0 holds ""
+  std::vector<View> views{};            // the room view "bg1" and the close-up views with content
+  PageBounds paging{};
+  std::optional<CounterException> counterException{};
+  std::vector<Panel> panels{};
+  PanelMotion panelMotion{};
+  std::vector<UseRule> useRules{};
+  std::vector<FreeFun> freefuns{};
+  std::vector<FlagFamily> flags{};
+  std::vector<std::string> counts{};
+  std::function<void(Level&)> afterTaking{};// the level's own step at the end of a pick-up
+};
+
+}  // namespace framework

@@ -1,0 +1,76 @@
+// Views and navigation: the entry scripts of the room view and the close-up views, view sync,
+// the hit areas of the room view and the back button.
+#include "levels/framework/Level.h"
+#include "runtime/Runtime.h"
+
+namespace framework {
+
+namespace {
+constexpr int kStartDelayMs = 10;  // the room view's entry schedules the start this much later
+}
+
+void Level::roomEntry(const View& view) {
+  stop();
+  currentbg("bg1");
+  after(kStartDelayMs, [this] { startGame(); });
+  node("back_btn")->on(tr::Ev::Press, this, &Level::backfun);
+  node("next_inv")->on(tr::Ev::Press, this, &Level::movenext_inv);
+  node("prev_inv")->on(tr::Ev::Press, this, &Level::moveprev_inv);
+  for (std::size_t n = 1; n < bg1array.size(); ++n) {
+    auto hit = node("hit" + std::to_string(n));
+    hit->mouseEnabled = true;
+    hit->mouseChildren = true;
+    hit->buttonMode = true;
+    hit->on(tr::Ev::Press, this, &Level::hitfun);
+  }
+  wire(view);
+  sync(view);
+}
+
+void Level::closeUpEntry(const View& view) {
+  stop();
+  currentbg(view.label);
+  backarray.push_back(view.back);
+  wire(view);
+  sync(view);
+  if (view.ownSteps) view.ownSteps(*this);
+}
+
+void Level::wire(const View& view) {
+  for (int n : view.things) {
+    auto thing = node("thing" + std::to_string(n));
+    thing->buttonMode = true;
+    thing->on(tr::Ev::Press, this, &Level::addstoragefunction);
+  }
+  for (const auto& path : view.hotspots) {
+    auto spot = node(path);
+    spot->buttonMode = true;
+    spot->on(tr::Ev::Press, this, &Level::hitobject);
+  }
+}
+
+// Re-applies the flags to the props of the view: each true entry sends its prop to its frame,
+// running that frame's script, so the last true entry for a prop decides.
+void Level::sync(const View& view) {
+  for (int n : view.hideTaken)
+    if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
+  for (const auto& s : view.syncs)
+    if (progress.all(s.when)) clip(s.prop)->gotoAndStop(s.frame);
+}
+
+void Level::currentbg(const std::string& label) { node("back_btn")->visible = label != "bg1"; }
+
+void Level::hitfun(tr::Event& e) {
+  auto n = tr::numberAfterPrefix(e.currentTarget->name, 3);
+  if (n && *n >= 1 && static_cast<std::size_t>(*n) < bg1array.size()) goView(bg1array[static_cast<std::size_t>(*n)]);
+}
+
+void Level::backfun() {
+  node("back_btn")->setAlpha(1);
+  if (backarray.empty()) return;
+  std::string label = backarray.back();
+  backarray.pop_back();
+  goView(label);
+}
+
+}  // namespace framework

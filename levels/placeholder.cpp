@@ -1,1 +1,0 @@
-// Placeholder so the levels library is never empty.

@@ -1,0 +1,26 @@
+#include "levels/props/Scripts.h"
+
+namespace props {
+
+Script all(std::vector<Script> scripts) {
+  return [scripts = std::move(scripts)](Prop& p) {
+    for (const auto& s : scripts)
+      if (s) s(p);
+  };
+}
+
+Script toFrame(int frame) {
+  return [frame](Prop& p) { p.gotoAndStop(frame); };
+}
+
+Script later(int ms, Script then) {
+  return [ms, then = std::move(then)](Prop& p) {
+    p.after(ms, [&p, then] { then(p); });
+  };
+}
+
+Script button(std::string child, Script onPress) {
+  return [child = std::move(child), onPress = std::move(onPress)](Prop& p) { p.arm(child, onPress); };
+}
+
+}  // namespace props

@@ -1,0 +1,19 @@
+#pragma once
+// Frame-script pieces that any prop uses, whatever its level: moving itself, waiting, buttons.
+#include <string>
+#include <vector>
+
+#include "levels/props/Prop.h"
+
+namespace props {
+
+// The scripts in order.
+Script all(std::vector<Script> scripts);
+// This prop to a frame (stopping there).
+Script toFrame(int frame);
+// A one-shot delay of this prop: it still runs once the prop's view was left, on this instance.
+Script later(int ms, Script then);
+// A child button whose press runs `onPress` on this prop.
+Script button(std::string child, Script onPress);
+
+}  // namespace props

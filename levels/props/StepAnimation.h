@@ -1,0 +1,17 @@
+#pragma once
+// Step animation: a prop plays frames `first` to `last`, one step per delay. The first frame
+// runs `start` (an input cover, where the prop has one), each frame but the last moves on after
+// the step delay, and the last frame runs `end` (uncover, offer a thing, a later jump ...).
+#include "levels/props/Prop.h"
+
+namespace props {
+
+struct Steps {
+  int first = 2;
+  int last = 2;
+  int stepMs = 400;
+};
+
+PropClass stepAnimation(PropClass rows, Steps steps, Script start, Script end);
+
+}  // namespace props

@@ -1,0 +1,42 @@
+#pragma once
+// Dial lock: each piece shows one of K states as its frame and moves one state on per press
+// (from the last back to the first); the lock opens when every piece shows its target while the
+// level's gate flag is set. A lock keeps no state beyond its pieces' frames.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/puzzles/Protocol.h"
+
+namespace puzzles {
+
+struct DialLockRows {
+  std::string pieces = "g";  // the pieces' name prefix: g1, g2, ...
+  int states = 10;
+  std::vector<int> targets{};  // target frame of piece 1 .. n
+  LevelFlag gate{};            // none: the targets alone
+  int armDelayMs = 100;      // negative: armed in the constructor
+  int successDelayMs = 300;
+  tr::Ev input = tr::Ev::Press;
+  PuzzleStep success{};
+};
+
+class DialLock : public tr::Clip {
+ public:
+  DialLock(const tr::Symbol* symbol, std::shared_ptr<const DialLockRows> rows);
+
+  void startfun();               // arms the pieces
+  void click_fun(tr::Event& e);  // a press on a piece
+
+ private:
+  bool opens();
+  int pieceCount() const { return static_cast<int>(rows_->targets.size()); }
+  std::shared_ptr<const DialLockRows> rows_;
+};
+
+// Registers a dial lock class under its name, for the scene data.
+struct DialLockRegistration {
+  DialLockRegistration(const std::string& name, DialLockRows rows);
+};
+
+}  // namespace puzzles

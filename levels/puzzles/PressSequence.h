@@ -1,0 +1,45 @@
+#pragma once
+// Press sequence: buttons to be pressed in one fixed order. A right press turns its button on
+// and counts; any other press turns every button off and starts again; the last right press sets
+// the level's complete flag. After every press, while that flag is set, an interstitial is asked
+// for and the delayed step is scheduled. No listener is ever removed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "levels/puzzles/Protocol.h"
+
+namespace puzzles {
+
+struct PressSequenceRows {
+  std::string buttons = "g";  // g1, g2, ...
+  int count = 3;
+  std::vector<int> order{};     // the buttons in the order to press them
+  LevelFlag firstGate{};        // read for the first press of the order only
+  LevelFlag complete{};         // set on completion, read after every press
+  int armDelayMs = 0;
+  int stepDelayMs = 400;
+  int onFrame = 2, offFrame = 1;
+  PuzzleStep step{};
+};
+
+class PressSequence : public tr::Clip {
+ public:
+  PressSequence(const tr::Symbol* symbol, std::shared_ptr<const PressSequenceRows> rows);
+
+  int count = 0;  // right presses so far
+  int st = 0;     // the button just pressed
+
+  void startfun();
+  void click_fun(tr::Event& e);
+
+ private:
+  void allOff();
+  std::shared_ptr<const PressSequenceRows> rows_;
+};
+
+struct PressSequenceRegistration {
+  PressSequenceRegistration(const std::string& name, PressSequenceRows rows);
+};
+
+}  // namespace puzzles

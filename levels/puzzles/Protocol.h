@@ -1,0 +1,33 @@
+#pragma once
+// The puzzle protocol that every puzzle family follows: created with its view (or its holder's
+// frame), armed after a delay, tested after every press, and once solved: pieces disarmed, the
+// success step scheduled, an interstitial asked for at once. A family reaches its level only
+// through these two hooks, so each room framework supplies its own.
+#include <functional>
+#include <string>
+
+#include "runtime/Clip.h"
+
+namespace puzzles {
+
+// A Boolean of the puzzle's level, found when the puzzle acts; null when it belongs to none.
+using LevelFlag = std::function<bool*(tr::Node& puzzle)>;
+// The delayed success step: it acts on the puzzle's level also once the puzzle's view was left.
+using PuzzleStep = std::function<void(tr::Node& puzzle)>;
+
+// Arms (or disarms) the pieces prefix1 .. prefixN: a hand cursor and `handler` on `input`.
+template <class T>
+void armPieces(T& puzzle, const std::string& prefix, int count, tr::Ev input, void (T::*handler)(tr::Event&),
+               bool armed) {
+  for (int i = 1; i <= count; ++i) {
+    auto piece = puzzle.node(prefix + std::to_string(i));
+    piece->buttonMode = armed;
+    if (armed) piece->on(input, &puzzle, handler);
+    else piece->off(input, &puzzle, handler);
+  }
+}
+
+// Asks the shell for an interstitial (the success of every puzzle does, at once).
+void askInterstitial();
+
+}  // namespace puzzles
