@@ -6,6 +6,14 @@
 #include "app/driver/Driver.h"
 #include "app/driver/Game.h"
 #include "app/driver/GameOptions.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/sdl/WindowHost.h"
+#include "runtime/services/SdlServices.h"
+
+namespace {
+// In the window the advert stand-in readies a requested advert by itself after this long.
+constexpr int kWindowAdReadyMs = 3000;
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,17 +29,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
+    if (!options->headless) {
+      if (!options->adsDelayMs) options->adsDelayMs = kWindowAdReadyMs;
+      app::Game game(*options, [](const app::GameOptions& o, auto delay) {
+        return tr::withSdlServices(app::headlessServices(o, std::move(delay)), o.assets());
+      });
+      tr::WindowOptions window;
+      window.windowed = options->windowed;
+      return tr::runWindow(game.runtime(), window);
+    }
     app::Game game(*options);
-    if (options->headless) {
-      app::Driver driver(game);
+    {
+      app::Driver driver(game, tr::writeScreenshot);
       if (options->repl) {
         driver.runRepl(std::cin, std::cout);
         return 0;
       }
       return driver.runScript(options->script, std::cout, std::cerr);
     }
-    std::fprintf(stderr, "twelve-rooms: this build has no window yet; use --headless\n");
-    return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "twelve-rooms: %s\n", e.what());
     return 2;

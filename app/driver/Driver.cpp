@@ -1,6 +1,7 @@
 #include "app/driver/Driver.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -242,6 +243,8 @@ CommandResult Driver::shot(const std::string& file) {
   if (!writeShot_) return fail("shot: this build draws nothing");
   std::string path = file;
   if (!file.empty() && file.front() != '/') path = game_.options().shotsDir + "/" + file;
+  std::error_code ignored;
+  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ignored);
   std::string error;
   if (!writeShot_(game_.runtime(), path, error)) return fail("shot " + path + ": " + error);
   return {};

@@ -44,7 +44,7 @@ Game::~Game() {
   library_.reset();
 }
 
-std::string Game::assetsDir() const { return options_.assetsDir.empty() ? std::string(TR_ASSETS_DIR) : options_.assetsDir; }
+std::string Game::assetsDir() const { return options_.assets(); }
 
 void Game::start() {
   auto library = std::make_unique<tr::SymbolLibrary>();

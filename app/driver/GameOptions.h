@@ -17,6 +17,8 @@ struct GameOptions {
   std::string sceneFile;              // --scene FILE: run a scene's root symbol instead of the game
   std::string assetsDir;              // --assets DIR; empty: the built-in default
   std::optional<int> adsDelayMs;      // --ads-delay MS
+
+  std::string assets() const { return assetsDir.empty() ? std::string(TR_ASSETS_DIR) : assetsDir; }
 };
 
 // Reads the command line; on a bad option fills `error` and returns nothing.

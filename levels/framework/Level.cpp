@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "levels/framework/Glow.h"
 #include "levels/framework/ShellContract.h"
 #include "runtime/ClassRegistry.h"
 #include "runtime/Runtime.h"
@@ -20,15 +21,6 @@ tr::Clip& barOf(tr::Clip& level) {
   return *bar.get();
 }
 
-tr::Glow whiteGlow(double blur, double strength, int quality) {
-  tr::Glow g;
-  g.color = {255, 255, 255, 255};
-  g.alpha = 1;
-  g.blurX = g.blurY = blur;
-  g.strength = strength;
-  g.quality = quality;
-  return g;
-}
 }  // namespace
 
 Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owningLevel()); }

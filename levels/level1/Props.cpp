@@ -1,0 +1,173 @@
+// Level 1's props, as tables of frame scripts. They are older than the other levels' props:
+// things answer clicks, item N's taken flag is `tempN`, an opening steps one frame every 200 ms
+// with no input cover, and the last frame of an opening offers a thing.
+#include <optional>
+#include <string_view>
+
+#include "levels/framework/ShellContract.h"
+#include "levels/level1/level1.h"
+#include "levels/props/Prop.h"
+#include "levels/props/Scripts.h"
+#include "levels/props/StepAnimation.h"
+#include "runtime/Fields.h"
+
+namespace room1 {
+
+namespace {
+using props::Prop;
+using props::PropClass;
+using props::PropRegistration;
+
+constexpr int kStepMs = 200;
+constexpr int kEndDelayMs = 400;
+constexpr int kLastCopyFrame = 4;               // the open frame of the room view's copies is their last
+constexpr const char* kScrewPicture = "screw";  // the picture of item 10 carries no number
+constexpr int kScrewItem = 10;
+
+// The item a thing or a picture stands for: `thinksN`, `sobjN_mc` or the screw.
+std::optional<int> itemOf(std::string_view name) {
+  std::optional<int> n;
+  if (name == kScrewPicture)
+    n = kScrewItem;
+  else if (name.starts_with("thinks"))
+    n = tr::numberAfterPrefix(name, 6);
+  else if (name.starts_with("sobj") && name.ends_with("_mc"))
+    n = tr::numberAfterPrefix(name.substr(0, name.size() - 3), 4);
+  if (n && (*n < 1 || *n > kItems)) n.reset();
+  return n;
+}
+
+// The things a frame holds: each takes its item on a click, and is hidden once taken.
+void offerThings(Prop& prop) {
+  auto* level = levelOf(prop);
+  if (!level) return;
+  for (const auto& child : prop.children())
+    if (child->name.starts_with("thinks")) level->offerThing(*child);
+}
+
+// The pictures of items already taken are hidden.
+void hideTaken(Prop& prop) {
+  auto* level = levelOf(prop);
+  if (!level) return;
+  for (const auto& child : prop.children())
+    if (auto n = itemOf(child->name); n && level->temp[*n]) child->visible = false;
+}
+
+// Thing carrier: one frame offering its thing.
+PropClass carrier() { return PropClass{}.add(1, offerThings); }
+
+// Opening: a use handler shows frame 2; frame L, reached 200 ms a step later, offers the thing.
+PropClass opening(int frames) { return props::stepAnimation({}, {2, frames, kStepMs}, {}, offerThings); }
+
+// Click opener: the level's click handler shows frame 2, which offers the thing.
+PropClass clickOpener() { return PropClass{}.add(2, offerThings); }
+
+// A copy in the room view of a prop of a close-up view: the room view's script shows its open
+// frame, which hides the pictures of the items taken. Nothing shows the frames between.
+PropClass passiveCopy() {
+  PropClass rows;
+  for (int f = 2; f <= kLastCopyFrame; ++f) rows.add(f, hideTaken);
+  return rows;
+}
+
+// A picture of an item where it can be seen but not taken; gone once the item is taken.
+PropClass seenPicture() { return PropClass{}.add(1, hideTaken); }
+
+// The painting (and its copy in the room view): moved aside on frame 2, which goes on to the
+// open frame 3 once the digit lock is solved.
+void openOnceSolved(Prop& painting) {
+  if (auto* level = levelOf(painting); level && level->p1) painting.gotoAndStop(3);
+}
+PropClass painting() {
+  return PropClass{}.add(2, openOnceSolved).add(3, [](Prop& p) {
+    auto* level = levelOf(p);
+    if (!level) return;
+    auto thing = p.node("thinks19");
+    level->offerThing(*thing);
+    if (level->temp[19]) thing->off(tr::Ev::Click, level, &level1::addToinvantory);
+  });
+}
+PropClass paintingCopy() { return PropClass{}.add(2, openOnceSolved).add(3, hideTaken); }
+
+// An item panel whose content takes an item: frame 1 wires its content to the level's use
+// handler; a later frame may offer a thing (item 3's panel: item 20).
+PropClass usePanel() {
+  PropClass rows;
+  rows.add(1, [](Prop& p) {
+    auto* level = levelOf(p);
+    if (!level) return;
+    struct Content {
+      const char* name;
+      void (level1::*handler)();
+    };
+    static constexpr Content kContents[] = {{"stick_mc", &level1::stick_fun},
+                                            {"ring_mc", &level1::ring_fun},
+                                            {"penda_mc", &level1::penda_fun},
+                                            {"flower_mc", &level1::flower_fun}};
+    for (const auto& c : kContents)
+      if (auto content = p.node(c.name)) {
+        content->buttonMode = true;
+        content->on(tr::Ev::Click, level, c.handler);
+      }
+  });
+  rows.add(2, offerThings);
+  return rows;
+}
+
+// Item 1's panel: three sockets on frame 1; frame 4, the box complete, shows on item 1's icon.
+PropClass socketPanel() {
+  return PropClass{}
+      .add(1,
+           [](Prop& p) {
+             auto* level = levelOf(p);
+             if (!level) return;
+             for (const char* socket : {"c1", "c2", "c3"}) {
+               auto s = p.node(socket);
+               s->buttonMode = true;
+               s->on(tr::Ev::Click, level, &level1::Panvar_fun);
+             }
+           })
+      .add(4, [](Prop& p) {
+        if (auto* level = levelOf(p)) level->item(1).clip("objj")->gotoAndStop(4);
+      });
+}
+
+// The end calls of the exit, 400 ms after the door is open. The door is a child of its level,
+// which it reaches as its parent.
+void endfnn(Prop& door) {
+  auto* level = dynamic_cast<level1*>(door.parent());
+  if (!level) return;
+  namespace sc = framework::shellcontract;
+  level->tweeningFunc();
+  sc::scoreFunc(1);
+  sc::incFunc();
+  sc::interAdFun();
+}
+
+// The exit door: opens in 200 ms steps; the open door hides the back and options buttons and
+// ends the level.
+PropClass exitDoor() {
+  return props::stepAnimation({}, {2, 4, kStepMs}, {}, [](Prop& door) {
+    if (auto* level = dynamic_cast<level1*>(door.parent())) level->node("bck_btn")->visible = false;
+    framework::shellcontract::hideOptions();
+    door.after(kEndDelayMs, [&door] { endfnn(door); });
+  });
+}
+
+const PropRegistration kProps[] = {
+    {"level1.Carrier", carrier()},           {"level1.Opening3", opening(3)},
+    {"level1.Opening4", opening(4)},         {"level1.Opening5", opening(5)},
+    {"level1.ClickOpener", clickOpener()},   {"level1.PassiveCopy", passiveCopy()},
+    {"level1.PaintingCopy", paintingCopy()}, {"level1.SeenPicture", seenPicture()},
+    {"level1.Painting", painting()},         {"level1.UsePanel", usePanel()},
+    {"level1.SocketPanel", socketPanel()},   {"level1.ExitDoor", exitDoor()},
+};
+}  // namespace
+
+void level1::offerThing(tr::Node& thing) {
+  thing.buttonMode = true;
+  thing.on(tr::Ev::Click, this, &level1::addToinvantory);
+  if (auto n = itemOf(thing.name); n && temp[*n]) thing.visible = false;
+}
+
+}  // namespace room1

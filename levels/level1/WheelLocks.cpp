@@ -1,0 +1,60 @@
+// Level 1's three wheel locks, as rows of the shared dial lock: the digit lock `puzzle` ("s14",
+// behind the painting), the letter lock `puzzle1` (the clip `berow1` inside the cabinet of
+// "s12") and the colour lock `coloring` ("s3", beside the lamp). Level 1's form: the wheels
+// answer clicks and are armed as soon as the lock is built; the click that brings every wheel
+// onto its target disarms the lock and asks for an advert whatever the clue, and the success
+// step 100 ms later opens only if the lock's clue has been met by then.
+#include "levels/level1/level1.h"
+#include "levels/puzzles/DialLock.h"
+
+namespace room1 {
+
+namespace {
+constexpr int kSuccessDelayMs = 100;
+
+using Flag = bool& (*)(level1&);
+
+struct Success {
+  Flag clue;            // the gate, read only in the success step
+  Flag opened;          // the success flag
+  int clueItem;         // removed from the strip (0: none)
+  const char* display;  // sent on, in the view shown then
+  int frame;
+};
+
+puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int> targets, Success success) {
+  puzzles::DialLockRows rows;
+  rows.pieces = wheels;
+  rows.states = states;
+  rows.targets = std::move(targets);
+  rows.armDelayMs = -1;
+  rows.successDelayMs = kSuccessDelayMs;
+  rows.input = tr::Ev::Click;
+  rows.success = [s = success](tr::Node& lock) {
+    auto* level = levelOf(lock);
+    if (!level || !s.clue(*level)) return;
+    s.opened(*level) = true;
+    if (s.clueItem) level->removeItem(s.clueItem);
+    level->clip(s.display)->gotoAndStop(s.frame);
+  };
+  return rows;
+}
+
+// Item 1's panel complete: the digits open the painting on item 19.
+const Success kDigits{[](level1& l) -> bool& { return l.a[16]; }, [](level1& l) -> bool& { return l.p1; }, 1,
+                      "paint.paint_mc", 3};
+// Item 15's note seen: the letters open the cabinet on item 16.
+const Success kLetters{[](level1& l) -> bool& { return l.p4; }, [](level1& l) -> bool& { return l.c2; }, 15,
+                       "berow_mc.berow1", 3};
+// The clue view "s2" seen through hit area 1: the colours light the lamp.
+const Success kColours{[](level1& l) -> bool& { return l.a[17]; }, [](level1& l) -> bool& { return l.p2; }, 0,
+                       "lamp_mc", 2};
+
+const puzzles::DialLockRegistration kLocks[] = {
+    {"level1.puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},
+    {"level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters)},
+    {"level1.coloring", wheelLock("n", 4, {3, 3, 4}, kColours)},
+};
+}  // namespace
+
+}  // namespace room1

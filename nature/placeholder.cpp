@@ -1,1 +1,0 @@
-// Placeholder so the nature library is never empty.

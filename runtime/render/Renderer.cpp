@@ -1,0 +1,54 @@
+#include "runtime/render/Renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <memory>
+
+#include "runtime/render/Palette.h"
+#include "runtime/render/SceneDrawer.h"
+#include "runtime/services/SdlAdOverlay.h"
+
+namespace tr {
+
+void Renderer::drawFrame(Runtime& rt, const ScreenSize& screen) {
+  SDL_Renderer* sdl = painter_.sdl();
+  StageView view = fitStage(screen, rt.display());
+  // Things put away below the stage (y 1500) stay out of the letterbox.
+  Point a = view.toPixels({0, 0}), b = view.toPixels({kStageWidth, kStageHeight});
+  SDL_Rect clip{static_cast<int>(std::lround(a.x)), static_cast<int>(std::lround(a.y)),
+                static_cast<int>(std::lround(b.x - a.x)), static_cast<int>(std::lround(b.y - a.y))};
+  if (clip.x > 0 || clip.y > 0 || clip.w < screen.pixelW || clip.h < screen.pixelH) {
+    SDL_SetRenderDrawColor(sdl, palette::kLetterbox.r, palette::kLetterbox.g, palette::kLetterbox.b, 255);
+    SDL_RenderClear(sdl);
+  }
+  SDL_RenderSetClipRect(sdl, &clip);
+  painter_.fill({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                 static_cast<float>(clip.h)},
+                palette::kStage);
+  SceneDrawer(painter_, view).draw(rt.stage());
+  SDL_RenderSetClipRect(sdl, nullptr);
+
+  if (const AdService* ads = rt.services().ads.get())
+    drawAdverts(painter_, *ads, adLayout(screen.pixelW, screen.pixelH, screen.density()));
+  painter_.endFrame();
+}
+
+bool writeScreenshot(Runtime& rt, const std::string& pngPath, std::string& error) {
+  constexpr int kW = static_cast<int>(kStageWidth), kH = static_cast<int>(kStageHeight);
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
+  if (!surface) return error = SDL_GetError(), false;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                     &SDL_DestroyRenderer);
+  if (!sdl) return error = SDL_GetError(), false;
+  {
+    Renderer renderer(sdl.get(), rt.assetsDir());
+    renderer.drawFrame(rt, ScreenSize{kW, kH, kW, kH});
+    SDL_RenderPresent(sdl.get());
+  }
+  if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) return error = IMG_GetError(), false;
+  return true;
+}
+
+}  // namespace tr

@@ -1,0 +1,30 @@
+#pragma once
+// The game's picture: the stage with the display tree, and the advert stand-in over it. The
+// window and the headless `shot` command draw through this one path.
+#include <SDL2/SDL.h>
+
+#include <string>
+
+#include "runtime/Runtime.h"
+#include "runtime/render/Painter.h"
+#include "runtime/sdl/StageView.h"
+
+namespace tr {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, std::string assetsDir) : painter_(renderer, std::move(assetsDir)) {}
+
+  // One whole frame on a screen of that size; the caller presents it.
+  void drawFrame(Runtime& rt, const ScreenSize& screen);
+  Painter& painter() { return painter_; }
+
+ private:
+  Painter painter_;
+};
+
+// Writes the current frame as a 1280 x 720 PNG, drawn in software; false with `error` filled
+// when the file cannot be written.
+bool writeScreenshot(Runtime& rt, const std::string& pngPath, std::string& error);
+
+}  // namespace tr

@@ -1,0 +1,21 @@
+#pragma once
+// The game in a window: the stage drawn to fit the screen, input from mouse, touch and keys, and
+// the virtual clock following the wall clock. When nothing moves the loop sleeps until the next
+// timer is due, so an idle game costs next to no battery.
+#include <string>
+
+#include "runtime/Runtime.h"
+
+namespace tr {
+
+struct WindowOptions {
+  bool windowed = false;  // stay in a window when the game asks for full screen (desktops)
+  int width = 1280, height = 720;  // the window's size in points before any full-screen request
+  std::string title = "Twelve Rooms";
+};
+
+// Runs until the game exits (its lifecycle's exit, or the back key not kept) or the window is
+// closed, then returns 0; returns 2 with a message on standard error when no window can be made.
+int runWindow(Runtime& rt, const WindowOptions& options);
+
+}  // namespace tr

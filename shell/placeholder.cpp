@@ -1,1 +1,0 @@
-// Placeholder so the shell library is never empty.

@@ -1,0 +1,76 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/services/SdlMusic.h"
+
+namespace tr {
+namespace {
+
+const std::string kSounds = std::string(TR_ASSETS_DIR) + "/sound";
+
+struct AudioDriver {
+  explicit AudioDriver(const char* name) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE); }
+  ~AudioDriver() { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+};
+
+TEST(Music, PlaysTheShippedLoopOnItsOwnChannelUntilStopped) {
+  AudioDriver driver("dummy");
+  auto log = std::make_shared<ServiceLog>();
+  SdlMusic music(log, kSounds);
+  ASSERT_TRUE(music.audible());
+
+  int forever = music.play("bgSound", 0, INT_MAX);
+  int once = music.play("bgSound", 1500, 1);  // from an offset
+  EXPECT_EQ(music.playingChannels(), (std::vector<int>{forever, once}));
+  music.stop(forever);
+  EXPECT_EQ(music.playingChannels(), std::vector<int>{once});
+  music.stopAll();
+  EXPECT_TRUE(music.playingChannels().empty());
+  int missing = music.play("noSuchSound", 0, 1);
+  EXPECT_TRUE(music.playingChannels().empty()) << "a sound that is not there plays nothing";
+  EXPECT_NE(missing, once);
+  EXPECT_EQ(log->take(),
+            "music.play(bgSound,0,2147483647); music.play(bgSound,1500,1); music.stop(1); music.stopAll(); "
+            "music.play(noSuchSound,0,1)");
+
+  // The loop itself: a few seconds of Ogg Vorbis, small enough to ship.
+  std::string file = kSounds + "/bgSound.ogg";
+  EXPECT_LT(std::filesystem::file_size(file), 100u * 1024);
+  std::ifstream in(file, std::ios::binary);
+  std::string head(64, '\0');
+  in.read(head.data(), 64);
+  EXPECT_EQ(head.substr(0, 4), "OggS");
+  EXPECT_NE(head.find("vorbis"), std::string::npos);
+  Mix_Chunk* decoded = Mix_LoadWAV(file.c_str());
+  ASSERT_NE(decoded, nullptr) << Mix_GetError();
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  double seconds = decoded->alen / double(freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+  EXPECT_GT(seconds, 3);
+  EXPECT_LT(seconds, 15);
+  Mix_FreeChunk(decoded);
+}
+
+TEST(Music, RunsSilentlyWithAWarningWhenThereIsNoAudioDevice) {
+  AudioDriver driver("no-such-device");
+  auto log = std::make_shared<ServiceLog>();
+  ::testing::internal::CaptureStderr();
+  SdlMusic music(log, kSounds);
+  std::string warning = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(music.audible());
+  EXPECT_NE(warning.find("runs silently"), std::string::npos) << warning;
+
+  int channel = music.play("bgSound", 0, INT_MAX);
+  EXPECT_EQ(music.playingChannels(), std::vector<int>{channel}) << "the game still sees its music start";
+  music.stopAll();
+  EXPECT_TRUE(music.playingChannels().empty());
+  EXPECT_EQ(log->take(), "music.play(bgSound,0,2147483647); music.stopAll()");
+}
+
+}  // namespace
+}  // namespace tr
