@@ -24,6 +24,9 @@ void Level::addstoragefunction(tr::Event& e) {
 
 void Level::addstorage(int item) {
   if (const auto& c = tables_->counterException; c && item == c->item && count(c->count) > c->above) return;
+  // A counter item is placed by its first piece only.
+  for (const auto& c : tables_->counters)
+    if (item == c.item && count(c.count) > 1) return;
   if (!bar_.hasItem(item)) return;
   space = getfreespace();
   // A full bar has no slot to give (the search answers one past the last): nothing is placed.

@@ -66,6 +66,13 @@ class Level : public tr::Clip {
   void removeItem(int item);
   void freefun(int n);  // freefun1, freefun2, ...: the drops that puzzles call
 
+  // ---- counter items ----
+  void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
+  void addfun2(tr::Event& e) { takePiece(2, e); }  // of the second
+  void takePiece(int counter, tr::Event& e);
+  // A piece lying in a view or a prop: armed with its counter's addfunN, hidden once taken.
+  void armPiece(tr::Node& piece, int counter);
+
   // ---- item panels ----
   void closefunc(tr::Event& e);  // close1func, close2func, ...: the click of closeK
 
@@ -80,6 +87,9 @@ class Level : public tr::Clip {
   void setPrevArrow(bool enabled, double disabledAlpha);
   void clearHighlights();
   void runRule(const UseRule& rule, int item);
+  const Counter* counter(int n) const;
+  void useCounter(const Counter& c);
+  void showCount(const Counter& c);
   void completionTest(const Completion& c);
   const Panel* panelOfItem(int item) const;
   const Panel* panelNumbered(int panel) const;

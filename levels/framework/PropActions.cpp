@@ -52,6 +52,10 @@ props::Script offer(std::string thing) {
   });
 }
 
+props::Script counterPiece(std::string child, int counter) {
+  return onLevel([child = std::move(child), counter](props::Prop& p, Level& l) { l.armPiece(*p.node(child), counter); });
+}
+
 props::Script hideTaken(std::string thing) {
   return onLevel([thing = std::move(thing)](props::Prop& p, Level& l) {
     if (taken(l, thing)) p.node(thing)->visible = false;

@@ -19,6 +19,9 @@ props::Script setFlag(std::string flag);
 props::Script when(std::string flag, props::Script then);
 // A thing of the prop: pressed, it takes its item; hidden once taken.
 props::Script offer(std::string thing);
+// A piece of counter item `counter` (1, 2): pressed, it is counted by the level's addfunN;
+// hidden once its piece flag is set.
+props::Script counterPiece(std::string child, int counter);
 // A thing's picture in a passive copy: hidden once taken.
 props::Script hideTaken(std::string thing);
 // A hot spot of the prop, armed with the level's use rules.

@@ -3,6 +3,9 @@
 // and their success step.
 #include <string>
 
+#include <vector>
+
+#include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/Protocol.h"
 
 namespace framework {
@@ -21,5 +24,9 @@ struct Success {
   int frame = 0;
 };
 puzzles::PuzzleStep successStep(Success s);
+
+// A dial lock of the first generation: pieces g1 .. gn of `states` frames, armed 100 ms after it
+// is built, its success step 300 ms after the solving press.
+puzzles::DialLockRows dialLock(int states, std::vector<int> targets, std::string gate, Success success);
 
 }  // namespace framework

@@ -22,6 +22,20 @@ struct Sync {
   FlagNames when{};
 };
 
+// A view link of the view itself: pressed, it sends the level to `view`; wired on the entries
+// made while `when` is set (always when empty).
+struct ViewLink {
+  std::string child{};
+  std::string view{};
+  std::string when{};
+};
+
+// A piece of counter item `counter` (1: taken by addfun1, 2: addfun2) lying in the view.
+struct CounterPiece {
+  std::string path{};
+  int counter = 1;
+};
+
 // One view of the room: what its entry script wires and syncs.
 struct View {
   std::string label{};
@@ -31,6 +45,8 @@ struct View {
   std::vector<Sync> syncs{};            // in order: the last true entry for a prop decides
   std::function<void(Level&)> ownSteps{};
   std::string back = "bg1";  // pushed on the back stack by a close-up view
+  std::vector<ViewLink> links{};
+  std::vector<CounterPiece> pieces{};
 };
 
 // A socket set's completion test: once every flag is set, the prop opens and an interstitial
@@ -52,6 +68,8 @@ struct UseRule {
   int frame = 0;
   std::optional<Completion> completion{};
   bool interAdFun = false;
+  // A reusable item: it stays in the bar until every one of these flags is set.
+  FlagNames removeOnceAll{};
 };
 
 // Item panel K of item N: an optional gate flag set on opening, and an optional drop rule:
@@ -87,6 +105,24 @@ struct CounterException {
   int above = 1;
 };
 
+// A counter item: `size` like pieces collected into item `item`, whose text field shows the
+// count, then placed one per use on hot spot `hotspot` once all are taken. Piece K is the child
+// named `piecePrefix` + K, with the piece flag `pieceFlag` + K. The first piece puts the item in
+// the bar; each use moves `target` one frame on, and the last use removes the item. addstorage
+// places nothing for the item while the count is above 1.
+struct Counter {
+  int item = 0;
+  std::string text{};      // the text field inside the item clip
+  std::string count{};     // the count field
+  std::string complete{};  // set when the count reaches the size
+  int size = 0;
+  std::string piecePrefix{};
+  std::string pieceFlag{};
+  int hotspot = 0;
+  std::string target{};   // a path in the view shown
+  std::string useFlag{};  // set by every use, where the counter has one
+};
+
 // Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a
 // previous one.
 struct PageBounds {
@@ -101,6 +137,7 @@ struct RoomTables {
   std::vector<View> views{};            // the room view "bg1" and the close-up views with content
   PageBounds paging{};
   std::optional<CounterException> counterException{};
+  std::vector<Counter> counters{};  // taken by addfun1, addfun2, ...
   std::vector<Panel> panels{};
   PanelMotion panelMotion{};
   std::vector<UseRule> useRules{};

@@ -40,12 +40,17 @@ void Level::hitobject(tr::Event& e) {
     bool forItem = std::find(rule.items.begin(), rule.items.end(), item) != rule.items.end();
     if (forItem && spot && *spot == rule.hotspot) runRule(rule, item);
   }
+  for (const auto& c : tables_->counters)
+    if (item == c.item && spot && *spot == c.hotspot && flag(c.complete)) useCounter(c);
   stobjfixed(fix);
 }
 
 void Level::runRule(const UseRule& rule, int item) {
-  removeItem(item);
+  bool reusable = !rule.removeOnceAll.empty();
+  if (!reusable) removeItem(item);
   for (const auto& f : rule.flags) flag(f) = true;
+  // A reusable item leaves with the use that completes its set.
+  if (reusable && progress.all(rule.removeOnceAll)) removeItem(item);
   if (!rule.prop.empty()) clip(rule.prop)->gotoAndStop(rule.frame);
   if (const auto& c = rule.completion) {
     if (c->delayMs > 0)

@@ -42,6 +42,16 @@ void Level::wire(const View& view) {
     thing->buttonMode = true;
     thing->on(tr::Ev::Press, this, &Level::addstoragefunction);
   }
+  for (const auto& p : view.pieces) armPiece(*node(p.path), p.counter);
+  for (const auto& link : view.links) {
+    if (!link.when.empty() && !flag(link.when)) continue;
+    auto child = node(link.child);
+    tr::HandlerKey key;  // one identity per link, so a later entry adds nothing
+    key.object = this;
+    key.serial = std::hash<std::string>{}(link.child) | (std::uint64_t{1} << 63);
+    child->buttonMode = true;
+    child->on(tr::Ev::Press, key, [this, to = link.view](tr::Event&) { goView(to); });
+  }
   for (const auto& path : view.hotspots) {
     auto spot = node(path);
     spot->buttonMode = true;
