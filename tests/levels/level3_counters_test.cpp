@@ -34,8 +34,17 @@ std::vector<Piece> coins() {
 }
 
 const CounterCase kCounters[] = {
-    {"coins", 2, "gcout", "bgClip.storagedevice.stobj2.txt1.text", "gvarr", {"use1", "use2", "use3", "use4"}, coins(),
-     "zoom6", "bgClip.coinbox.coin.hitstobj5", "bgClip.coinbox.coin", "dr"},
+    {"coins",
+     2,
+     "gcout",
+     "bgClip.storagedevice.stobj2.txt1.text",
+     "gvarr",
+     {"use1", "use2", "use3", "use4"},
+     coins(),
+     "zoom6",
+     "bgClip.coinbox.coin.hitstobj5",
+     "bgClip.coinbox.coin",
+     "dr"},
     {"oranges",
      9,
      "gcount",
