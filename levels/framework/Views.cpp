@@ -33,6 +33,9 @@ void Level::closeUpEntry(const View& view) {
   backarray.push_back(view.back);
   wire(view);
   sync(view);
+  // A hot spot or thing that stands only on the frame the sync sent its prop to is wired now;
+  // wiring what is wired already adds nothing.
+  wire(view);
   if (view.ownSteps) view.ownSteps(*this);
 }
 

@@ -78,6 +78,27 @@ TEST(Candle, BurnsDownBehindTheCoverThenShowsTheWayBehind) {
   EXPECT_EQ(g.get("bgClip.label"), "zoom8");
 }
 
+// The hiding place shows its hot spot only once the handle has turned (its frame 2, reached by
+// the view's sync), and the chisel then opens it on the exit key.
+TEST(HidingPlace, TakesTheChiselOnceTheHandleHasTurned) {
+  Game3 g;
+  g.take(17);
+  g.go("zoom27");
+  EXPECT_NE(g.refused("press bgClip.place1.hitstobj13"), "");
+  g.flag("open13") = true;
+  g.go("bg1");
+  g.go("zoom27");
+  EXPECT_EQ(g.get("bgClip.place1.frame"), "2");
+  g.use(17, "bgClip.place1.hitstobj13");
+  EXPECT_EQ(g.get("bgClip.place1.frame"), "3");
+  EXPECT_EQ(g.get("bgClip.stop_mc.visible"), "true");
+  g.wait(1600);
+  EXPECT_EQ(g.get("bgClip.place1.frame"), "7");
+  EXPECT_EQ(g.get("bgClip.stop_mc.visible"), "false");
+  g.run("press bgClip.place1.thing18");
+  EXPECT_EQ(g.bar().item(18).refid, 1);
+}
+
 struct RoomCase {
   const char* name;
   std::vector<std::string> flags;
