@@ -22,4 +22,13 @@ puzzles::PuzzleStep successStep(Success s) {
   };
 }
 
+puzzles::DialLockRows dialLock(int states, std::vector<int> targets, std::string gate, Success success) {
+  return {.states = states,
+          .targets = std::move(targets),
+          .gate = gate.empty() ? puzzles::LevelFlag{} : flagOf(std::move(gate)),
+          .armDelayMs = 100,
+          .successDelayMs = 300,
+          .success = successStep(std::move(success))};
+}
+
 }  // namespace framework

@@ -3,6 +3,7 @@
 // and their success step.
 #include <string>
 
+#include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/Protocol.h"
 
 namespace framework {
@@ -21,5 +22,9 @@ struct Success {
   int frame = 0;
 };
 puzzles::PuzzleStep successStep(Success s);
+
+// A dial lock of the first generation: armed 100 ms after it is built, acting 300 ms after the
+// solving press; a gate of "" means the targets alone open it.
+puzzles::DialLockRows dialLock(int states, std::vector<int> targets, std::string gate, Success success);
 
 }  // namespace framework

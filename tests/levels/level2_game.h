@@ -19,8 +19,9 @@ namespace level2test {
 
 class Level2Game {
  public:
-  // Starts the game and plays level 2 from its tile, up to the level's first start.
-  explicit Level2Game(std::uint64_t seed = 1) {
+  // Starts the game and plays level 2 (or another room of the framework) from its tile, up to
+  // the level's first start.
+  explicit Level2Game(std::uint64_t seed = 1, int tile = 2) : tile_(tile) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(test->test_suite_name()) + "." + test->name();
     for (char& c : name)
@@ -37,10 +38,15 @@ class Level2Game {
     playFromTile();
   }
 
-  // Level select, tile 2, and the 20 ms to the level's first start.
+  // Level select, the level's tile (the strip moved on to its page), and the 20 ms to the
+  // level's first start.
   void playFromTile() {
     if (shell().currentLabel() != shell::kLevelSelectPage) run("press play_btn");
-    run("press coml.comlevel.levl2");
+    for (int page = 1; page < (tile_ + 1) / 2; ++page) {
+      run("press prevlevel");
+      wait(1040);
+    }
+    run("press coml.comlevel.levl" + std::to_string(tile_));
     wait(20);
     log();
   }
@@ -95,6 +101,7 @@ class Level2Game {
   }
 
  private:
+  int tile_;
   std::filesystem::path storeDir_;
   std::unique_ptr<app::Game> game_;
   std::unique_ptr<app::Driver> driver_;
