@@ -5,7 +5,7 @@
 namespace framework {
 
 namespace {
-constexpr int kPasses = 30;             // a compaction's passes
+constexpr int kPasses = 30;  // a compaction's passes
 constexpr int kLastPage = 5;
 constexpr double kDisabledAlpha = 0.5;
 constexpr double kArrivalAlpha = 0.58;  // a disabled next arrow on arrival at pages 2 and 3
@@ -113,8 +113,10 @@ void Level::movenext_inv() {
     default: scount2 = 25; break;
   }
   for (int i = 1; i <= tables_->paging.nextLast; ++i) {
-    if (i <= scount2) bar_.park(i);
-    else bar_.moveToHome(i, i - scount2);
+    if (i <= scount2)
+      bar_.park(i);
+    else
+      bar_.moveToHome(i, i - scount2);
   }
 }
 

@@ -1,7 +1,8 @@
 // Rules the room framework keeps whatever the player does; random play checks them after every
 // event, on the level being played.
-#include "levels/framework/Level.h"
 #include "runtime/Checks.h"
+
+#include "levels/framework/Level.h"
 #include "runtime/Runtime.h"
 #include "shell/Mainclass.h"
 

@@ -11,9 +11,9 @@
 namespace framework {
 
 namespace {
-constexpr int kStartHighlightSlots = 28; // the first start clears the highlight of slots 1 to 28
+constexpr int kStartHighlightSlots = 28;  // the first start clears the highlight of slots 1 to 28
 constexpr double kArrowStartAlpha = 0.58;
-constexpr int kEndDelayMs = 1000;        // from the end routine to the result page
+constexpr int kEndDelayMs = 1000;  // from the end routine to the result page
 
 tr::Clip& barOf(tr::Clip& level) {
   auto bar = level.clip("storagedevice");
@@ -26,9 +26,7 @@ tr::Clip& barOf(tr::Clip& level) {
 Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owningLevel()); }
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
-    : tr::Clip(symbol),
-      tables_(std::move(tables)),
-      bar_(barOf(*this), SlotBarShape{.items = tables_->items}) {
+    : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), SlotBarShape{.items = tables_->items}) {
   markAsLevel();
   bg1array = tables_->bg1array;
   glow = whiteGlow(5, 4, 4);
@@ -44,8 +42,10 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
     for (const auto& v : tables_->views)
       if (v.label == view.label) view = v;
-    if (frame == 1) addFrameScript(frame, [this, &view] { roomEntry(view); });
-    else addFrameScript(frame, [this, &view] { closeUpEntry(view); });
+    if (frame == 1)
+      addFrameScript(frame, [this, &view] { roomEntry(view); });
+    else
+      addFrameScript(frame, [this, &view] { closeUpEntry(view); });
   }
 }
 
@@ -100,10 +100,6 @@ void Level::tweeningFunc() {
   shellcontract::stopClock(tables_->level);
   after(kEndDelayMs, [] { shellcontract::showResultPage(); });
 }
-
-}  // namespace framework
-
-namespace framework {
 
 LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
   auto shared = std::make_shared<const RoomTables>(std::move(tables));

@@ -23,17 +23,17 @@ class Level : public tr::Clip {
   SlotBar& bar() { return bar_; }
 
   // ---- fields ----
-  std::shared_ptr<tr::Clip> dummy;  // the selected item, none when empty
-  int num = 0;                      // the item pressed last in the bar
-  bool fix = false;                 // the hot-spot press consumed an item
-  int space = 0;                    // the slot of the last free-slot search
-  int scount1 = 0, scount2 = 0, scount3 = 0;  // bar page shown; slot offsets of the last page move
+  std::shared_ptr<tr::Clip> dummy;                      // the selected item, none when empty
+  int num = 0;                                          // the item pressed last in the bar
+  bool fix = false;                                     // the hot-spot press consumed an item
+  int space = 0;                                        // the slot of the last free-slot search
+  int scount1 = 0, scount2 = 0, scount3 = 0;            // bar page shown; slot offsets of the last page move
   bool inVar1 = false, inVar2 = false, inVar3 = false;  // slots 6, 11, 16 held an item
-  bool gamestart = false;           // the once-only part of the start has run
-  bool panelvar1 = false;           // an item panel is open
+  bool gamestart = false;                               // the once-only part of the start has run
+  bool panelvar1 = false;                               // an item panel is open
   std::vector<std::string> backarray;
   std::vector<std::string> bg1array;
-  tr::Glow glow, glow1;             // on the selected item, on its slot
+  tr::Glow glow, glow1;  // on the selected item, on its slot
   Progress progress;
 
   bool& flag(std::string_view name) { return progress.flag(name); }
@@ -94,10 +94,6 @@ class Level : public tr::Clip {
 
 // The level a prop or puzzle belongs to (also once its view was left); null outside a level.
 Level* levelOf(const tr::Node& node);
-
-}  // namespace framework
-
-namespace framework {
 
 // Registers a level class under its name ("level2"): this class made with the level's tables.
 struct LevelRegistration {

@@ -17,8 +17,10 @@ puzzles::PuzzleStep successStep(Success s) {
     if (!level) return;
     level->flag(s.solved) = true;
     if (s.freefun) level->freefun(s.freefun);
-    if (!s.view.empty()) level->goView(s.view);
-    else level->clip(s.prop)->gotoAndStop(s.frame);
+    if (!s.view.empty())
+      level->goView(s.view);
+    else
+      level->clip(s.prop)->gotoAndStop(s.frame);
   };
 }
 

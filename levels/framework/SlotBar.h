@@ -16,9 +16,9 @@
 namespace framework {
 
 struct SlotBarShape {
-  int slots = 30;          // pos1 .. posN
-  int usable = 30;         // the slots that ever hold an item (searched, compacted)
-  int items = 0;           // the item clips, stobj1 .. stobjN
+  int slots = 30;                   // pos1 .. posN
+  int usable = 30;                  // the slots that ever hold an item (searched, compacted)
+  int items = 0;                    // the item clips, stobj1 .. stobjN
   tr::Point parking{0.45, -428.6};  // where slots before the page shown wait, in the bar's coordinates
   std::string slotPrefix = "pos";
   std::string itemPrefix = "stobj";

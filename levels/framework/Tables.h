@@ -34,12 +34,12 @@ struct ViewLink {
 struct View {
   std::string label{};
   std::vector<int> things{};            // thingN of the view, taking item N when pressed
-  std::vector<std::string> hotspots{};// paths of the hot spots it arms ("locker.lock1.hitstobj5")
+  std::vector<std::string> hotspots{};  // paths of the hot spots it arms ("locker.lock1.hitstobj5")
   std::vector<int> hideTaken{};         // thingN hidden once thN is set
   std::vector<Sync> syncs{};            // in order: the last true entry for a prop decides
   std::vector<ViewLink> links{};        // armed on every entry
   std::function<void(Level&)> ownSteps{};
-  std::string back = "bg1";           // pushed on the back stack by a close-up view
+  std::string back = "bg1";  // pushed on the back stack by a close-up view
 };
 
 // A socket set's completion test: once every flag is set, the prop opens and an interstitial
@@ -74,11 +74,12 @@ struct Panel {
   std::function<void(Level&)> closed{};  // the level's own step at the end of the close
 };
 
+// Where an item panel slides, and in how long (the runtime's one easing).
 struct PanelMotion {
-  tr::Point in{557, 309};
-  int inMs = 500;
-  tr::Point out{594.15, 1406.3};
-  int outMs = 1000;
+  tr::Point in{};
+  int inMs = 0;
+  tr::Point out{};
+  int outMs = 0;
 };
 
 // freefunN: once `flag` is set, drops `item` (guarded by `guard`). Called by puzzles.
@@ -99,13 +100,13 @@ struct CounterException {
 // Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a
 // previous one.
 struct PageBounds {
-  int nextLast = 30;
-  int prevFirst = 21;
+  int nextLast = 0;
+  int prevFirst = 0;
 };
 
 struct RoomTables {
-  int level = 0;                      // the shell's clock tIdN and score scoreFuncN
-  int items = 0;                      // stobj1 .. stobjN
+  int level = 0;                        // the shell's clock tIdN and score scoreFuncN
+  int items = 0;                        // stobj1 .. stobjN
   std::vector<std::string> bg1array{};  // hit area N leads to bg1array[N]; index 0 holds ""
   std::vector<View> views{};            // the room view "bg1" and the close-up views with content
   PageBounds paging{};
@@ -116,7 +117,7 @@ struct RoomTables {
   std::vector<FreeFun> freefuns{};
   std::vector<FlagFamily> flags{};
   std::vector<std::string> counts{};
-  std::function<void(Level&)> afterTaking{};// the level's own step at the end of a pick-up
+  std::function<void(Level&)> afterTaking{};  // the level's own step at the end of a pick-up
 };
 
 }  // namespace framework

@@ -48,8 +48,10 @@ void Level::runRule(const UseRule& rule, int item) {
   for (const auto& f : rule.flags) flag(f) = true;
   if (!rule.prop.empty()) clip(rule.prop)->gotoAndStop(rule.frame);
   if (const auto& c = rule.completion) {
-    if (c->delayMs > 0) after(c->delayMs, [this, c = *c] { completionTest(c); });
-    else completionTest(*c);
+    if (c->delayMs > 0)
+      after(c->delayMs, [this, c = *c] { completionTest(c); });
+    else
+      completionTest(*c);
   }
   if (rule.interAdFun) shellcontract::interAdFun();
 }

@@ -8,9 +8,9 @@ namespace level2 {
 namespace {
 
 using namespace framework;
-using props::PropClass;
 using props::all;
 using props::later;
+using props::PropClass;
 using props::toFrame;
 
 constexpr int kStep = 400;
@@ -18,8 +18,8 @@ constexpr int kStep = 400;
 const props::PropRegistration registrations[] = {
     {"l2_pillowCopy", PropClass{}.add(2, all({setFlag("open1"), hideTaken("thing5")}))},
     // Its lock child `puz` is a live curve lock.
-    {"l2_draw1Copy",
-     PropClass{}.add(2, all({when("open10", pieces("puz", {3, 2, 3, 2, 3, 2})), hideTaken("thing7"), hideTaken("thing8")}))},
+    {"l2_draw1Copy", PropClass{}.add(2, all({when("open10", pieces("puz", {3, 2, 3, 2, 3, 2})), hideTaken("thing7"),
+                                             hideTaken("thing8")}))},
     {"l2_draw3Copy",
      PropClass{}.add(2, all({when("open18", pieces("", {9, 6, 10, 3})), hideTaken("thing11"), hideTaken("thing12")}))},
     {"l2_buttonCopy", PropClass{}.add(2, later(kStep, toFrame(3)))},

@@ -10,8 +10,8 @@ namespace level2 {
 namespace {
 
 using namespace framework;
-using props::PropClass;
 using props::iconStates;
+using props::PropClass;
 using props::tapStepper;
 
 const props::PropRegistration registrations[] = {

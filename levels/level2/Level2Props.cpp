@@ -10,10 +10,10 @@ namespace level2 {
 namespace {
 
 using namespace framework;
-using props::PropClass;
 using props::all;
 using props::button;
 using props::later;
+using props::PropClass;
 using props::solvedDisplay;
 using props::stepAnimation;
 using props::toFrame;

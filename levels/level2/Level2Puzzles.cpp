@@ -25,12 +25,12 @@ const DialLockRegistration flower("flower", lock(6, {1, 3, 2, 5, 6, 4, 4, 4, 1},
 
 // The light switches: 3, then 1, then 2, the first only once system1's lever is pulled (open6).
 const puzzles::PressSequenceRegistration lamp("lamp", {.count = 3,
-                                                        .order = {3, 1, 2},
-                                                        .firstGate = flagOf("open6"),
-                                                        .complete = flagOf("open7"),
-                                                        .armDelayMs = 0,
-                                                        .stepDelayMs = 400,
-                                                        .step = successStep({.solved = "open8", .view = "zoom11"})});
+                                                       .order = {3, 1, 2},
+                                                       .firstGate = flagOf("open6"),
+                                                       .complete = flagOf("open7"),
+                                                       .armDelayMs = 0,
+                                                       .stepDelayMs = 400,
+                                                       .step = successStep({.solved = "open8", .view = "zoom11"})});
 
 }  // namespace
 

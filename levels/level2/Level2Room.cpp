@@ -17,14 +17,19 @@ std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync>& b) {
 
 const std::vector<Sync> kClock = {{"clock", 2, {"use1"}},   {"clock", 3, {"open11"}}, {"clock", 4, {"open12"}},
                                   {"clock", 5, {"open13"}}, {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}}};
-const std::vector<Sync> kFlower = {{"flower.a4", 2, {"br1"}},
-                                   {"flower.a1", 2, {"br2"}},
-                                   {"flower.a5", 2, {"br3"}},
-                                   {"flower.a2", 2, {"br4"}},
-                                   {"flower.a3", 2, {"br5"}},
-                                   {"flower", 2, {"br1", "br2", "br3", "br4", "br5"}},
-                                   {"flower", 3, {"open26"}}};
-const std::vector<Sync> kLocks = {{"locker.lock1", 4, {"use5"}}, {"locker.lock2", 4, {"use6"}}, {"locker.lock3", 4, {"use7"}}};
+// Each petal shows once its flag is set; the flower opens on its lock with all five, and stands
+// open once the lock is solved.
+const std::vector<Sync> kFlower = {
+    {"flower.a4", 2, {"br1"}},
+    {"flower.a1", 2, {"br2"}},
+    {"flower.a5", 2, {"br3"}},
+    {"flower.a2", 2, {"br4"}},
+    {"flower.a3", 2, {"br5"}},
+    {"flower", 2, {"br1", "br2", "br3", "br4", "br5"}},
+    {"flower", 3, {"open26"}},
+};
+const std::vector<Sync> kLocks = {
+    {"locker.lock1", 4, {"use5"}}, {"locker.lock2", 4, {"use6"}}, {"locker.lock3", 4, {"use7"}}};
 const std::vector<Sync> kLocker = {{"locker", 2, {"dr1", "dr2", "dr3"}}};
 const std::vector<Sync> kSystem1 = {{"system1", 3, {"open2"}}, {"system1", 4, {"open5"}}, {"system1", 5, {"open6"}}};
 const std::vector<Sync> kButtonCopy = {{"button", 3, {"open2"}}, {"button", 4, {"open5"}}};
@@ -99,8 +104,16 @@ framework::RoomTables tables() {
   };
   t.paging = {.nextLast = 19, .prevFirst = 21};
   t.counterException = framework::CounterException{.item = 14, .count = "gcout", .above = 1};
-  t.panels = {{1, 5, "", "th6", "fr1"}, {2, 6, "open4"}, {3, 10, "open17"},
-              {4, 13, ""},              {5, 15, "open20"}, {6, 17, "open24"}};
+  // panelK, its item, the gate flag set on opening, the drop on close (flag, once guard).
+  t.panels = {
+      {1, 5, "", "th6", "fr1"},
+      {2, 6, "open4"},
+      {3, 10, "open17"},
+      {4, 13, ""},
+      {5, 15, "open20"},
+      {6, 17, "open24"},
+  };
+  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
 
   // The flower opens at once with its fifth petal; the locker 1200 ms after each key.
   const Completion flower{{"br1", "br2", "br3", "br4", "br5"}, "flower", 2, 0};
@@ -127,8 +140,9 @@ framework::RoomTables tables() {
                 {2, "open21", "fr14", 15},
                 {4, "open25", "fr16", 17},
                 {5, "open26", "fr17", 13}};
-  t.flags = {{"th", 41}, {"use", 40}, {"open", 45}, {"fr", 17},    {"pan", 14},
-             {"onevar", 0}, {"onevar", 3}, {"br", 6}, {"dr", 6}};
+  // The flag families the generation declares (onevar also stands alone).
+  t.flags = {{"th", 41},    {"use", 40},   {"open", 45}, {"fr", 17}, {"pan", 14},
+             {"onevar", 0}, {"onevar", 3}, {"br", 6},    {"dr", 6}};
   t.counts = {"gcout"};
   t.afterTaking = afterTaking;
   return t;

@@ -88,6 +88,7 @@ framework::RoomTables tables() {
   t.panels = {{.panel = 1, .item = 2, .drop = "th3", .dropGuard = "fr1", .closed = hideThing3OfItem2},
               {.panel = 2, .item = 5, .gate = "open8"},
               {.panel = 3, .item = 9, .gate = "open8", .drop = "th10", .dropGuard = "fr3"}};
+  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
   // item, hot spot, use flag, the prop that answers and its frame.
   t.useRules = {
       {{3}, 1, {"use1"}, "mixi", 3},

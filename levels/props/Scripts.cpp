@@ -14,9 +14,7 @@ Script toFrame(int frame) {
 }
 
 Script later(int ms, Script then) {
-  return [ms, then = std::move(then)](Prop& p) {
-    p.after(ms, [&p, then] { then(p); });
-  };
+  return [ms, then = std::move(then)](Prop& p) { p.after(ms, [&p, then] { then(p); }); };
 }
 
 Script button(std::string child, Script onPress) {

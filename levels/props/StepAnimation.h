@@ -9,7 +9,7 @@ namespace props {
 struct Steps {
   int first = 2;
   int last = 2;
-  int stepMs = 400;
+  int stepMs = 0;
 };
 
 PropClass stepAnimation(PropClass rows, Steps steps, Script start, Script end);

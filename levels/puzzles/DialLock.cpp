@@ -6,8 +6,10 @@ namespace puzzles {
 
 DialLock::DialLock(const tr::Symbol* symbol, std::shared_ptr<const DialLockRows> rows)
     : tr::Clip(symbol), rows_(std::move(rows)) {
-  if (rows_->armDelayMs < 0) startfun();
-  else after(rows_->armDelayMs, [this] { startfun(); });
+  if (rows_->armDelayMs < 0)
+    startfun();
+  else
+    after(rows_->armDelayMs, [this] { startfun(); });
 }
 
 void DialLock::startfun() { armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, true); }

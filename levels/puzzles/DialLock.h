@@ -12,11 +12,11 @@ namespace puzzles {
 
 struct DialLockRows {
   std::string pieces = "g";  // the pieces' name prefix: g1, g2, ...
-  int states = 10;
+  int states = 0;
   std::vector<int> targets{};  // target frame of piece 1 .. n
   LevelFlag gate{};            // none: the targets alone
-  int armDelayMs = 100;      // negative: armed in the constructor
-  int successDelayMs = 300;
+  int armDelayMs = 0;          // negative: armed in the constructor
+  int successDelayMs = 0;
   tr::Ev input = tr::Ev::Press;
   PuzzleStep success{};
 };

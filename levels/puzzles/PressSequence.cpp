@@ -11,7 +11,9 @@ PressSequence::PressSequence(const tr::Symbol* symbol, std::shared_ptr<const Pre
   after(rows_->armDelayMs, [this] { startfun(); });
 }
 
-void PressSequence::startfun() { armPieces(*this, rows_->buttons, rows_->count, tr::Ev::Press, &PressSequence::click_fun, true); }
+void PressSequence::startfun() {
+  armPieces(*this, rows_->buttons, rows_->count, tr::Ev::Press, &PressSequence::click_fun, true);
+}
 
 void PressSequence::allOff() {
   for (int i = 1; i <= rows_->count; ++i) clip(rows_->buttons + std::to_string(i))->gotoAndStop(rows_->offFrame);

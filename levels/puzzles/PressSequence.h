@@ -13,12 +13,12 @@ namespace puzzles {
 
 struct PressSequenceRows {
   std::string buttons = "g";  // g1, g2, ...
-  int count = 3;
-  std::vector<int> order{};     // the buttons in the order to press them
-  LevelFlag firstGate{};        // read for the first press of the order only
-  LevelFlag complete{};         // set on completion, read after every press
+  int count = 0;
+  std::vector<int> order{};  // the buttons in the order to press them
+  LevelFlag firstGate{};     // read for the first press of the order only
+  LevelFlag complete{};      // set on completion, read after every press
   int armDelayMs = 0;
-  int stepDelayMs = 400;
+  int stepDelayMs = 0;
   int onFrame = 2, offFrame = 1;
   PuzzleStep step{};
 };

@@ -22,8 +22,10 @@ void armPieces(T& puzzle, const std::string& prefix, int count, tr::Ev input, vo
   for (int i = 1; i <= count; ++i) {
     auto piece = puzzle.node(prefix + std::to_string(i));
     piece->buttonMode = armed;
-    if (armed) piece->on(input, &puzzle, handler);
-    else piece->off(input, &puzzle, handler);
+    if (armed)
+      piece->on(input, &puzzle, handler);
+    else
+      piece->off(input, &puzzle, handler);
   }
 }
 

@@ -26,10 +26,8 @@ TEST_P(NextArrowOnPageZero, IsEnabledExactlyWhenSlotSixHoldsAnItem) {
 
 INSTANTIATE_TEST_SUITE_P(Bar, NextArrowOnPageZero,
                          ::testing::Values(ArrowCase{"nothing_taken_yet", 0, 0.58, true},
-                                           ArrowCase{"one_item", 1, 0.5, true},
-                                           ArrowCase{"exactly_five", 5, 0.5, true},
-                                           ArrowCase{"a_sixth", 6, 1, false},
-                                           ArrowCase{"eight", 8, 1, false}),
+                                           ArrowCase{"one_item", 1, 0.5, true}, ArrowCase{"exactly_five", 5, 0.5, true},
+                                           ArrowCase{"a_sixth", 6, 1, false}, ArrowCase{"eight", 8, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {

@@ -75,16 +75,17 @@ TEST_P(PanelGate, IsSetByOpeningEvenWhenClosedAtOnce) {
   g.run("press bgClip.storagedevice.stobj" + std::to_string(GetParam().item));
   g.wait(540);  // the close button has slid into reach
   g.run("click bgClip.panel" + k + ".close" + k);
-  if (*GetParam().gate) EXPECT_TRUE(g.flag(GetParam().gate));
+  if (*GetParam().gate) {
+    EXPECT_TRUE(g.flag(GetParam().gate));
+  }
   // Item 13's panel sets no flag: open19 stays false.
   EXPECT_FALSE(g.flag("open19"));
   EXPECT_TRUE(g.bar().itemClip(GetParam().item)->visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelGate,
-                         ::testing::Values(GateCase{6, 2, "open4"}, GateCase{10, 3, "open17"},
-                                           GateCase{13, 4, ""}, GateCase{15, 5, "open20"},
-                                           GateCase{17, 6, "open24"}),
+                         ::testing::Values(GateCase{6, 2, "open4"}, GateCase{10, 3, "open17"}, GateCase{13, 4, ""},
+                                           GateCase{15, 5, "open20"}, GateCase{17, 6, "open24"}),
                          [](const auto& info) { return "item" + std::to_string(info.param.item); });
 
 TEST(Panels, ACandleUsedOnThePaperInsideItsPanel) {

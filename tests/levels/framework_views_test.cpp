@@ -26,15 +26,13 @@ TEST_P(ViewLink, LeadsToItsViewAndBackLeadsToTheRoomView) {
   EXPECT_EQ(g.level().currentLabel(), "bg1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, ViewLink,
-                         ::testing::Values(LinkCase{"zoom7", "system1.ag", "zoom8", "open2"},
-                                           LinkCase{"zoom13", "draw1.ag1", "zoom12", ""},
-                                           LinkCase{"zoom16", "draw2.bd", "zoom15", ""},
-                                           LinkCase{"zoom20", "draw3.ca", "zoom19", ""},
-                                           LinkCase{"zoom26", "draw4.ka", "zoom25", ""},
-                                           LinkCase{"zoom35", "draw5.jc", "zoom34", ""},
-                                           LinkCase{"zoom39", "door.jm", "zoom38", ""}),
-                         [](const auto& info) { return std::string(info.param.to); });
+INSTANTIATE_TEST_SUITE_P(
+    Views, ViewLink,
+    ::testing::Values(LinkCase{"zoom7", "system1.ag", "zoom8", "open2"}, LinkCase{"zoom13", "draw1.ag1", "zoom12", ""},
+                      LinkCase{"zoom16", "draw2.bd", "zoom15", ""}, LinkCase{"zoom20", "draw3.ca", "zoom19", ""},
+                      LinkCase{"zoom26", "draw4.ka", "zoom25", ""}, LinkCase{"zoom35", "draw5.jc", "zoom34", ""},
+                      LinkCase{"zoom39", "door.jm", "zoom38", ""}),
+    [](const auto& info) { return std::string(info.param.to); });
 
 TEST(Views, JumpsBetweenCloseUpsLeaveTheirEntriesOnTheBackStack) {
   Level2Game g;

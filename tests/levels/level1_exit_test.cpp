@@ -21,9 +21,9 @@ TEST(Level1Exit, TheDoorOpensInStepsThenEndsTheLevelInOrder) {
   g.wait(3000);
   useKeyOnDoor(g);
   EXPECT_EQ(g.log(), kAdvert);  // the first advert of the ending, at the use
-  EXPECT_EQ(g.get("a15"), "true");
-  EXPECT_EQ(g.get("bck_btn.visible"), "false");
-  EXPECT_EQ(g.get("invantory.obj19.visible"), "false");
+  EXPECT_EQ(g.field("a15"), "true");
+  EXPECT_EQ(g.field("bck_btn.visible"), "false");
+  EXPECT_EQ(g.field("invantory.obj19.visible"), "false");
   struct Moment {
     int at;
     int doorFrame;
@@ -34,7 +34,7 @@ TEST(Level1Exit, TheDoorOpensInStepsThenEndsTheLevelInOrder) {
     g.wait(m.at - now);
     now = m.at;
     SCOPED_TRACE(m.at);
-    EXPECT_EQ(g.get("door_mc.frame"), std::to_string(m.doorFrame));
+    EXPECT_EQ(g.field("door_mc.frame"), std::to_string(m.doorFrame));
     EXPECT_EQ(g.shell().node("options")->visible, m.optionsShown);
   }
   EXPECT_TRUE(g.shell().clockRunning(1));

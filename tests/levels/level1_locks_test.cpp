@@ -108,7 +108,7 @@ TEST(Level1Locks, EveryWheelStepsOnAndWrapsFromItsLastState) {
     enter(g, r);
     for (int click = 1; click <= r.states; ++click) {
       g.click(wheel(r, 1));
-      EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), std::to_string(click == r.states ? 1 : click + 1));
+      EXPECT_EQ(g.field(wheel(r, 1) + ".frame"), std::to_string(click == r.states ? 1 : click + 1));
     }
   }
 }
@@ -120,16 +120,16 @@ TEST(Level1Locks, TheClickOntoTheLastTargetSolvesAnd100MsLaterTheStepOpens) {
     EXPECT_FALSE(solveWithClue(g, r));
     EXPECT_NE(g.log().find("Interstitial"), std::string::npos);
     // Disarmed at once: the wheels take no more clicks.
-    EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
+    EXPECT_EQ(g.field(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
     g.click(wheel(r, 1));
-    EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
+    EXPECT_EQ(g.field(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
     g.wait(99);
     EXPECT_FALSE(r.solved(g.level()));
     g.wait(1);
     EXPECT_TRUE(r.solved(g.level()));
-    EXPECT_EQ(g.get(std::string(r.display) + ".frame"), std::to_string(r.displayFrame));
+    EXPECT_EQ(g.field(std::string(r.display) + ".frame"), std::to_string(r.displayFrame));
     if (r.clue) {
-      EXPECT_EQ(g.get("invantory.obj" + std::to_string(r.clue) + ".visible"), "false");
+      EXPECT_EQ(g.field("invantory.obj" + std::to_string(r.clue) + ".visible"), "false");
       EXPECT_EQ(g.slotItem(1), 3);
       EXPECT_EQ(g.slotItem(2), 6);
       EXPECT_EQ(g.slotItem(3), 0);
@@ -157,20 +157,20 @@ TEST(Level1Locks, ASolveWithoutTheClueIsSpent) {
     Level1Game g;
     holdClue(g, r);
     enter(g, r);
-    std::string before = g.get(std::string(r.display) + ".frame");
+    std::string before = g.field(std::string(r.display) + ".frame");
     setTarget(g, r);
     g.wait(200);
     EXPECT_FALSE(r.solved(g.level()));
-    EXPECT_EQ(g.get(std::string(r.display) + ".frame"), before);
+    EXPECT_EQ(g.field(std::string(r.display) + ".frame"), before);
     if (r.clue) {
       EXPECT_EQ(g.slotItem(2), r.clue);
     }
     g.click(wheel(r, 1));  // disarmed
-    EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
+    EXPECT_EQ(g.field(wheel(r, 1) + ".frame"), std::to_string(r.target[0]));
     r.gate(g.level()) = true;
     g.go("s1");
     enter(g, r);
-    EXPECT_EQ(g.get(wheel(r, 1) + ".frame"), "1");
+    EXPECT_EQ(g.field(wheel(r, 1) + ".frame"), "1");
     setTarget(g, r);
     g.wait(100);
     EXPECT_TRUE(r.solved(g.level()));
@@ -191,7 +191,7 @@ TEST(Level1Locks, LeavingTheViewWithin100MsStillSolves) {
       EXPECT_EQ(g.slotItem(2), 6);
     }
     enter(g, r);
-    EXPECT_EQ(g.get(std::string(r.display) + ".frame"), std::to_string(r.displayFrame));
+    EXPECT_EQ(g.field(std::string(r.display) + ".frame"), std::to_string(r.displayFrame));
   }
 }
 
@@ -209,7 +209,7 @@ TEST(Level1Locks, SolvingAgainRemovesNothingMore) {
     g.go("s1");
     g.go(r.view);
     // The opened cabinet shows no wheels; the digit lock stays beside the moved painting.
-    if (g.get(wheel(r, 1) + ".exists") != "true") continue;
+    if (g.field(wheel(r, 1) + ".exists") != "true") continue;
     g.log();
     setTarget(g, r);
     EXPECT_NE(g.log().find("Interstitial"), std::string::npos);
@@ -217,7 +217,7 @@ TEST(Level1Locks, SolvingAgainRemovesNothingMore) {
     EXPECT_EQ(g.slotItem(1), 3);
     EXPECT_EQ(g.slotItem(2), 6);
     EXPECT_EQ(g.slotItem(3), 9);
-    EXPECT_EQ(g.get("invantory.obj9.visible"), "true");
+    EXPECT_EQ(g.field("invantory.obj9.visible"), "true");
   }
 }
 

@@ -26,26 +26,26 @@ TEST(Level1Panels, SelectingAPanelItemOpensItsPanelInPlace) {
     g.give(2);
     g.give(p.item);
     g.click("invantory.obj" + std::to_string(p.item));
-    EXPECT_EQ(g.get("p3"), "true");
-    EXPECT_EQ(g.get(std::string(p.panel) + ".x"), "593.25");
-    EXPECT_EQ(g.get(std::string(p.panel) + ".y"), "339.25");
-    EXPECT_EQ(g.get("stop_mc.visible"), "true");
+    EXPECT_EQ(g.field("p3"), "true");
+    EXPECT_EQ(g.field(std::string(p.panel) + ".x"), "593.25");
+    EXPECT_EQ(g.field(std::string(p.panel) + ".y"), "339.25");
+    EXPECT_EQ(g.field("stop_mc.visible"), "true");
     EXPECT_EQ(g.shell().node("ophide")->visible, true);
-    EXPECT_EQ(g.get("invantory.obj" + std::to_string(p.item) + ".visible"), "false");
-    EXPECT_NE(g.get("invantory.pos2.glow"), "none");  // its slot keeps its glow
+    EXPECT_EQ(g.field("invantory.obj" + std::to_string(p.item) + ".visible"), "false");
+    EXPECT_NE(g.field("invantory.pos2.glow"), "none");  // its slot keeps its glow
     // The views beneath take no clicks; the strip and the panel do.
     EXPECT_FALSE(g.reachable("hit2"));
     g.click("invantory.obj2");
-    EXPECT_EQ(g.get("dummy"), "2");
+    EXPECT_EQ(g.field("dummy"), "2");
     g.click(std::string(p.panel) + "." + p.close);
-    EXPECT_EQ(g.get("p3"), "false");
-    EXPECT_EQ(g.get(std::string(p.panel) + ".y"), "1207.75");
-    EXPECT_EQ(g.get("stop_mc.visible"), "false");
+    EXPECT_EQ(g.field("p3"), "false");
+    EXPECT_EQ(g.field(std::string(p.panel) + ".y"), "1207.75");
+    EXPECT_EQ(g.field("stop_mc.visible"), "false");
     EXPECT_EQ(g.shell().node("ophide")->visible, false);
-    EXPECT_EQ(g.get("invantory.pos2.glow"), "none");
-    EXPECT_EQ(g.get("invantory.obj2.glow"), "none");
+    EXPECT_EQ(g.field("invantory.pos2.glow"), "none");
+    EXPECT_EQ(g.field("invantory.obj2.glow"), "none");
     // The selection outlives the close.
-    EXPECT_EQ(g.get("dummy"), "2");
+    EXPECT_EQ(g.field("dummy"), "2");
   }
 }
 
@@ -88,18 +88,18 @@ TEST(Level1Panels, CloseRulesRestoreOrDropTheItem) {
     g.click(std::string(p.panel) + "." + p.close);
     std::string obj = "invantory.obj" + std::to_string(c.item);
     SCOPED_TRACE(obj);
-    EXPECT_EQ(g.get(obj + ".visible"), c.shown ? "true" : "false");
-    EXPECT_EQ(g.get(obj + ".frame"), std::to_string(c.frame));
+    EXPECT_EQ(g.field(obj + ".visible"), c.shown ? "true" : "false");
+    EXPECT_EQ(g.field(obj + ".frame"), std::to_string(c.frame));
     // Shown in its own slot, or dropped with the strip closing up.
     EXPECT_EQ(g.slotItem(2), c.shown ? c.item : 5);
     if (c.shown) {
-      EXPECT_EQ(g.get(obj + ".y"), g.get("invantory.pos2.y"));
+      EXPECT_EQ(g.field(obj + ".y"), g.field("invantory.pos2.y"));
     }
     // A drop is for good: opening and closing again changes nothing.
     if (!c.shown) {
       g.select(c.item);
       g.click(std::string(p.panel) + "." + p.close);
-      EXPECT_EQ(g.get(obj + ".visible"), "false");
+      EXPECT_EQ(g.field(obj + ".visible"), "false");
       EXPECT_EQ(g.slotItem(1), 4);
       EXPECT_EQ(g.slotItem(2), 5);
     }
@@ -110,9 +110,9 @@ TEST(Level1Panels, OpeningTheNoteIsTheLetterLocksClueAndOnceIsEnough) {
   Level1Game g;
   g.give(15);
   g.select(15);
-  EXPECT_EQ(g.get("p4"), "true");
+  EXPECT_EQ(g.field("p4"), "true");
   g.click("pan6_mc.close6_mc");
-  EXPECT_EQ(g.get("p4"), "true");
+  EXPECT_EQ(g.field("p4"), "true");
 }
 
 TEST(Level1Panels, AnItemSelectedWhileAPanelIsOpenIsOnlySelected) {
@@ -121,10 +121,10 @@ TEST(Level1Panels, AnItemSelectedWhileAPanelIsOpenIsOnlySelected) {
   g.give(6);
   g.select(7);
   g.select(6);
-  EXPECT_EQ(g.get("dummy"), "6");
-  EXPECT_NE(g.get("invantory.obj6.glow"), "none");
-  EXPECT_EQ(g.get("pan1_mc.y"), "1207.75");
-  EXPECT_EQ(g.get("invantory.obj6.visible"), "true");
+  EXPECT_EQ(g.field("dummy"), "6");
+  EXPECT_NE(g.field("invantory.obj6.glow"), "none");
+  EXPECT_EQ(g.field("pan1_mc.y"), "1207.75");
+  EXPECT_EQ(g.field("invantory.obj6.visible"), "true");
 }
 
 // A lock's 100 ms success step may find the clue item's panel open; closing it afterwards must
@@ -164,7 +164,7 @@ TEST(Level1Panels, AClueItemRemovedWhileItsPanelIsOpenStaysAway) {
     g.select(c.item);  // within the 100 ms
     g.wait(100);
     g.click(c.panelClose);
-    EXPECT_EQ(g.get("invantory.obj" + std::to_string(c.item) + ".visible"), "false");
+    EXPECT_EQ(g.field("invantory.obj" + std::to_string(c.item) + ".visible"), "false");
     EXPECT_EQ(g.slotItem(1), 10);
     EXPECT_EQ(g.slotItem(2), 0);
   }
@@ -175,7 +175,7 @@ TEST(Level1Panels, NothingSelectedYetMeansNoHandlerActs) {
   Level1Game g;
   for (int n : {2, 20, 4, 11, 12, 10, 9, 17, 5, 18, 14, 19}) g.give(n);
   level1& l = g.level();
-  EXPECT_EQ(g.get("dummy"), "null");
+  EXPECT_EQ(g.field("dummy"), "null");
   const std::vector<std::pair<const char*, void (level1::*)()>> handlers = {
       {"s1", &level1::stick_fun}, {"s6", &level1::link_fun},   {"s7", &level1::draw_fun},
       {"s10", &level1::toti_fun}, {"s11", &level1::vash_fun},  {"s1", &level1::ring_fun},
@@ -191,9 +191,9 @@ TEST(Level1Panels, NothingSelectedYetMeansNoHandlerActs) {
   }
   for (int n = 1; n <= 17; ++n) EXPECT_FALSE(l.a[n]) << "a" << n;
   for (int slot = 1; slot <= 12; ++slot) EXPECT_NE(g.slotItem(slot), 0) << slot;
-  EXPECT_EQ(g.get("pan8_mc.c1.alpha"), "0");
+  EXPECT_EQ(g.field("pan8_mc.c1.alpha"), "0");
   g.wait(300);
-  EXPECT_EQ(g.get("a16"), "false");
+  EXPECT_EQ(g.field("a16"), "false");
 }
 
 // Item 1's sockets: each takes its own item only; the panel completes 300 ms after the last.
@@ -213,7 +213,7 @@ TEST(Level1Panels, EachSocketTakesItsOwnItem) {
       g.select(offered);
       g.click(std::string("pan8_mc.") + s.name);
       bool fits = offered == s.item;
-      EXPECT_EQ(g.get(std::string("pan8_mc.") + s.name + ".alpha"), fits ? "1" : "0");
+      EXPECT_EQ(g.field(std::string("pan8_mc.") + s.name + ".alpha"), fits ? "1" : "0");
       EXPECT_EQ(g.slotItem(2), fits ? 0 : offered);
     }
 }
@@ -227,14 +227,14 @@ TEST(Level1Panels, SocketsFillInAnyOrderAndTwoFillsWithin300MsCompleteTwice) {
   g.select(5);
   g.click("pan8_mc.c1");
   g.wait(300);
-  EXPECT_EQ(g.get("a16"), "false");
+  EXPECT_EQ(g.field("a16"), "false");
   g.log();
   g.select(18);
   g.click("pan8_mc.c2");
   g.wait(300);
-  EXPECT_EQ(g.get("a16"), "true");
-  EXPECT_EQ(g.get("pan8_mc.frame"), "4");
-  EXPECT_EQ(g.get("invantory.obj1.objj.frame"), "4");
+  EXPECT_EQ(g.field("a16"), "true");
+  EXPECT_EQ(g.field("pan8_mc.frame"), "4");
+  EXPECT_EQ(g.field("invantory.obj1.objj.frame"), "4");
   // Only the last fill found all three: one advert.
   EXPECT_EQ(g.log(), "ads.loadInterstitial(tr-ads-interstitial-0000000001)");
 
@@ -264,19 +264,19 @@ TEST(Level1Panels, ClosingItemOnesPanelMarksTheFilledSocketsOnce) {
   g.select(18);
   g.click("pan8_mc.c2");
   g.click("pan8_mc.close8_mc");
-  EXPECT_EQ(g.get("invantory.obj1.objj.c1.alpha"), "0");
-  EXPECT_EQ(g.get("invantory.obj1.objj.c2.alpha"), "1");
-  EXPECT_EQ(g.get("vrj3"), "true");
-  EXPECT_EQ(g.get("invantory.obj1.visible"), "true");
-  EXPECT_EQ(g.get("invantory.obj1.objj.frame"), "1");
+  EXPECT_EQ(g.field("invantory.obj1.objj.c1.alpha"), "0");
+  EXPECT_EQ(g.field("invantory.obj1.objj.c2.alpha"), "1");
+  EXPECT_EQ(g.field("vrj3"), "true");
+  EXPECT_EQ(g.field("invantory.obj1.visible"), "true");
+  EXPECT_EQ(g.field("invantory.obj1.objj.frame"), "1");
   g.level().item(1).node("objj.c2")->setAlpha(0.3);  // a mark once put on is not put on again
   g.select(1);
   g.select(5);
   g.click("pan8_mc.c1");
   g.click("pan8_mc.close8_mc");
-  EXPECT_EQ(g.get("invantory.obj1.objj.c1.alpha"), "1");
-  EXPECT_EQ(g.get("invantory.obj1.objj.c2.alpha"), "0.3");
-  EXPECT_EQ(g.get("invantory.obj1.objj.c3.alpha"), "0");
+  EXPECT_EQ(g.field("invantory.obj1.objj.c1.alpha"), "1");
+  EXPECT_EQ(g.field("invantory.obj1.objj.c2.alpha"), "0.3");
+  EXPECT_EQ(g.field("invantory.obj1.objj.c3.alpha"), "0");
 }
 
 }  // namespace

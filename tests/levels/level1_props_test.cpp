@@ -12,12 +12,12 @@ TEST(Level1Views, EachHitAreaLeadsToItsViewAndBackLeadsToTheRoom) {
   for (int n = 1; n <= 14; ++n) {
     SCOPED_TRACE(n);
     g.click("hit" + std::to_string(n));
-    EXPECT_EQ(g.get("label"), "s" + std::to_string(n + 1));
-    EXPECT_EQ(g.get("bck_btn.visible"), "true");
-    EXPECT_EQ(g.get("a17"), "true");  // the first hit area, the colour lock's clue, set it
+    EXPECT_EQ(g.field("label"), "s" + std::to_string(n + 1));
+    EXPECT_EQ(g.field("bck_btn.visible"), "true");
+    EXPECT_EQ(g.field("a17"), "true");  // the first hit area, the colour lock's clue, set it
     g.click("bck_btn");
-    EXPECT_EQ(g.get("label"), "s1");
-    EXPECT_EQ(g.get("bck_btn.exists"), "false");
+    EXPECT_EQ(g.field("label"), "s1");
+    EXPECT_EQ(g.field("bck_btn.exists"), "false");
   }
 }
 
@@ -25,7 +25,7 @@ TEST(Level1Views, OnlyTheFirstHitAreaShowsTheColourClue) {
   Level1Game g;
   g.click("hit2");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("a17"), "false");
+  EXPECT_EQ(g.field("a17"), "false");
 }
 
 // A thing taken once stays hidden on every later entry of its view, and so does its picture in
@@ -46,18 +46,18 @@ TEST(Level1Props, ThingsTakenStayHiddenAndSoDoTheirPictures) {
     SCOPED_TRACE(c.thing);
     Level1Game g;
     if (c.roomPicture) {
-      EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "true");
+      EXPECT_EQ(g.field(std::string(c.roomPicture) + ".visible"), "true");
     }
     g.click("hit" + std::to_string(c.hit));
     g.click(c.thing);
-    EXPECT_EQ(g.get("temp" + std::to_string(c.item)), "true");
+    EXPECT_EQ(g.field("temp" + std::to_string(c.item)), "true");
     EXPECT_EQ(g.slotItem(1), c.item);
     g.click("bck_btn");
     if (c.roomPicture) {
-      EXPECT_EQ(g.get(std::string(c.roomPicture) + ".visible"), "false");
+      EXPECT_EQ(g.field(std::string(c.roomPicture) + ".visible"), "false");
     }
     g.click("hit" + std::to_string(c.hit));
-    EXPECT_EQ(g.get(std::string(c.thing) + ".visible"), "false");
+    EXPECT_EQ(g.field(std::string(c.thing) + ".visible"), "false");
   }
 }
 
@@ -67,7 +67,7 @@ TEST(Level1Props, PicturesOfPanelItemsGoOnceTheItemsAreTaken) {
     g.give(item);
     g.click("hit1");
     g.click("bck_btn");
-    EXPECT_EQ(g.get(std::string(picture) + ".visible"), "false") << picture;
+    EXPECT_EQ(g.field(std::string(picture) + ".visible"), "false") << picture;
   }
 }
 
@@ -79,20 +79,20 @@ TEST(Level1Props, AnOpeningGoesOnAfterItsViewIsLeft) {
   g.select(20);
   g.click("hit5");
   g.click("link_mc");
-  EXPECT_EQ(g.get("link_mc.frame"), "2");
+  EXPECT_EQ(g.field("link_mc.frame"), "2");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("link_mc.frame"), "4");  // the room view's copy
-  EXPECT_EQ(g.get("link_mc.thinks4.visible"), "true");
+  EXPECT_EQ(g.field("link_mc.frame"), "4");  // the room view's copy
+  EXPECT_EQ(g.field("link_mc.thinks4.visible"), "true");
   g.wait(400);
   g.click("hit5");
-  EXPECT_EQ(g.get("link_mc.frame"), "4");
+  EXPECT_EQ(g.field("link_mc.frame"), "4");
   g.click("link_mc.thinks4");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("link_mc.thinks4.visible"), "false");
+  EXPECT_EQ(g.field("link_mc.thinks4.visible"), "false");
   g.click("hit5");
-  EXPECT_EQ(g.get("link_mc.thinks4.visible"), "false");
+  EXPECT_EQ(g.field("link_mc.thinks4.visible"), "false");
   // Used once: a second use of another item changes nothing.
-  EXPECT_EQ(g.get("a5"), "true");
+  EXPECT_EQ(g.field("a5"), "true");
 }
 
 TEST(Level1Props, APanelOpeningGoesOnWhileThePanelIsClosed) {
@@ -103,13 +103,13 @@ TEST(Level1Props, APanelOpeningGoesOnWhileThePanelIsClosed) {
   g.select(10);
   g.click("pan4_mc.ring_mc");
   g.click("pan4_mc.close4_mc");
-  EXPECT_EQ(g.get("invantory.obj8.frame"), "2");
-  EXPECT_EQ(g.get("invantory.obj8.visible"), "true");
+  EXPECT_EQ(g.field("invantory.obj8.frame"), "2");
+  EXPECT_EQ(g.field("invantory.obj8.visible"), "true");
   g.wait(400);
   g.select(8);
-  EXPECT_EQ(g.get("pan4_mc.ring_mc.frame"), "4");
+  EXPECT_EQ(g.field("pan4_mc.ring_mc.frame"), "4");
   g.click("pan4_mc.ring_mc.thinks9");
-  EXPECT_EQ(g.get("temp9"), "true");
+  EXPECT_EQ(g.field("temp9"), "true");
 }
 
 TEST(Level1Props, ClickOpenersOpenOnceAndStayOpen) {
@@ -118,12 +118,12 @@ TEST(Level1Props, ClickOpenersOpenOnceAndStayOpen) {
     SCOPED_TRACE(opener);
     Level1Game g;
     g.click("hit" + std::to_string(hit));
-    EXPECT_EQ(g.get(std::string(opener) + ".frame"), "1");
+    EXPECT_EQ(g.field(std::string(opener) + ".frame"), "1");
     g.click(opener);
     g.click(std::string(opener) + "." + thing);
     g.click(opener);
-    EXPECT_EQ(g.get(std::string(opener) + ".frame"), "2");
-    EXPECT_EQ(g.get(std::string(opener) + "." + thing + ".visible"), "false");
+    EXPECT_EQ(g.field(std::string(opener) + ".frame"), "2");
+    EXPECT_EQ(g.field(std::string(opener) + "." + thing + ".visible"), "false");
     EXPECT_EQ(g.slotItem(2), 0);
   }
 }
@@ -132,34 +132,34 @@ TEST(Level1Props, ThePaintingMovesAsideOpensAndStaysOpenWithoutItsKey) {
   Level1Game g;
   g.click("hit13");
   g.click("paint.paint_mc");
-  EXPECT_EQ(g.get("a3"), "true");
-  EXPECT_EQ(g.get("paint.paint_mc.frame"), "2");
+  EXPECT_EQ(g.field("a3"), "true");
+  EXPECT_EQ(g.field("paint.paint_mc.frame"), "2");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("paint_mc.frame"), "2");
+  EXPECT_EQ(g.field("paint_mc.frame"), "2");
   g.level().p1 = true;
   g.click("hit13");
-  EXPECT_EQ(g.get("paint.paint_mc.frame"), "3");
+  EXPECT_EQ(g.field("paint.paint_mc.frame"), "3");
   g.click("paint.paint_mc.thinks19");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("paint_mc.frame"), "3");
-  EXPECT_EQ(g.get("paint_mc.sobj19_mc.visible"), "false");
+  EXPECT_EQ(g.field("paint_mc.frame"), "3");
+  EXPECT_EQ(g.field("paint_mc.sobj19_mc.visible"), "false");
   g.click("hit13");
-  EXPECT_EQ(g.get("paint.paint_mc.frame"), "3");
-  EXPECT_EQ(g.get("paint.paint_mc.thinks19.visible"), "false");
+  EXPECT_EQ(g.field("paint.paint_mc.frame"), "3");
+  EXPECT_EQ(g.field("paint.paint_mc.thinks19.visible"), "false");
 }
 
 TEST(Level1Props, TheRoomViewsCabinetWheelsArePictures) {
   Level1Game g;
   for (int k = 1; k <= 4; ++k) g.click("berow_mc.w" + std::to_string(k) + "_mc");
-  EXPECT_EQ(g.get("label"), "s1");
-  EXPECT_EQ(g.get("berow_mc.frame"), "1");
-  EXPECT_EQ(g.get("berow_mc.w1_mc.frame"), "1");
+  EXPECT_EQ(g.field("label"), "s1");
+  EXPECT_EQ(g.field("berow_mc.frame"), "1");
+  EXPECT_EQ(g.field("berow_mc.w1_mc.frame"), "1");
   g.level().c2 = true;
   g.level().temp[16] = true;
   g.click("hit1");
   g.click("bck_btn");
-  EXPECT_EQ(g.get("berow_mc.frame"), "3");
-  EXPECT_EQ(g.get("berow_mc.sobj16_mc.visible"), "false");
+  EXPECT_EQ(g.field("berow_mc.frame"), "3");
+  EXPECT_EQ(g.field("berow_mc.sobj16_mc.visible"), "false");
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ TEST(Level1Strip, NextArrowFollowsSlotSixAndRemembersTheFirstFive) {
     if (s.take) g.give(s.take);
     if (s.remove) g.level().removeItem(s.remove);
     SCOPED_TRACE("after taking " + std::to_string(s.take) + " / removing " + std::to_string(s.remove));
-    EXPECT_EQ(g.get("next_btn.alpha"), tr::formatFieldValue(s.alpha));
-    EXPECT_EQ(g.get("nhit.visible"), s.covered ? "true" : "false");
+    EXPECT_EQ(g.field("next_btn.alpha"), tr::formatFieldValue(s.alpha));
+    EXPECT_EQ(g.field("nhit.visible"), s.covered ? "true" : "false");
   }
 }
 
@@ -42,12 +42,12 @@ TEST(Level1Strip, RemovalMovesEveryLaterItemDownOneSlotInOrder) {
   for (int n : {4, 9, 2, 7, 11, 5, 13, 1}) g.give(n);
   g.level().removeItem(2);
   EXPECT_EQ(strip(g, 9), (std::vector<int>{4, 9, 7, 11, 5, 13, 1, 0, 0}));
-  EXPECT_EQ(g.get("invantory.pos8.free"), "0");
-  EXPECT_EQ(g.get("invantory.obj7.refId"), "3");
+  EXPECT_EQ(g.field("invantory.pos8.free"), "0");
+  EXPECT_EQ(g.field("invantory.obj7.refId"), "3");
   // Item 5 now shows in the fifth place of page 0.
-  EXPECT_EQ(g.get("invantory.obj5.x"), g.get("invantory.pos5.x"));
-  EXPECT_EQ(g.get("invantory.obj5.y"), g.get("invantory.pos5.y"));
-  EXPECT_EQ(g.get("invantory.obj2.visible"), "false");
+  EXPECT_EQ(g.field("invantory.obj5.x"), g.field("invantory.pos5.x"));
+  EXPECT_EQ(g.field("invantory.obj5.y"), g.field("invantory.pos5.y"));
+  EXPECT_EQ(g.field("invantory.obj2.visible"), "false");
 }
 
 // Page moves by the arrows: which page shows, the arrows' states, and where the slots stand.
@@ -74,19 +74,19 @@ TEST(Level1Strip, PageMovesShowFiveSlotsAndSetBothArrows) {
     Level1Game g;
     for (int n = 1; n <= c.items; ++n) g.give(n);
     for (const char* arrow : c.moves) g.click(arrow);
-    EXPECT_EQ(g.get("scount1"), std::to_string(c.page));
-    EXPECT_EQ(g.get("next_btn.alpha"), tr::formatFieldValue(c.nextAlpha));
-    EXPECT_EQ(g.get("nhit.visible"), c.nextCovered ? "true" : "false");
-    EXPECT_EQ(g.get("prav_btn.alpha"), tr::formatFieldValue(c.prevAlpha));
-    EXPECT_EQ(g.get("phit.visible"), c.prevCovered ? "true" : "false");
+    EXPECT_EQ(g.field("scount1"), std::to_string(c.page));
+    EXPECT_EQ(g.field("next_btn.alpha"), tr::formatFieldValue(c.nextAlpha));
+    EXPECT_EQ(g.field("nhit.visible"), c.nextCovered ? "true" : "false");
+    EXPECT_EQ(g.field("prav_btn.alpha"), tr::formatFieldValue(c.prevAlpha));
+    EXPECT_EQ(g.field("phit.visible"), c.prevCovered ? "true" : "false");
     std::string shown = "invantory.pos" + std::to_string(c.shownFirst);
-    EXPECT_EQ(g.get(shown + ".x"), g.get("xpos1"));
-    EXPECT_EQ(g.get(shown + ".y"), g.get("ypos1"));
+    EXPECT_EQ(g.field(shown + ".x"), g.field("xpos1"));
+    EXPECT_EQ(g.field(shown + ".y"), g.field("ypos1"));
     // Its item goes with it.
-    EXPECT_EQ(g.get("invantory.obj" + std::to_string(c.shownFirst) + ".y"), g.get("ypos1"));
+    EXPECT_EQ(g.field("invantory.obj" + std::to_string(c.shownFirst) + ".y"), g.field("ypos1"));
     if (c.page > 0) {
-      EXPECT_EQ(g.get("invantory.pos1.x"), "0.45");
-      EXPECT_EQ(g.get("invantory.pos1.y"), "-428.6");
+      EXPECT_EQ(g.field("invantory.pos1.x"), "0.45");
+      EXPECT_EQ(g.field("invantory.pos1.y"), "-428.6");
     }
   }
 }
@@ -97,13 +97,13 @@ TEST(Level1Strip, AnItemTakenOnPageOneWaitsAtTheParkingPoint) {
   g.click("next_btn");
   for (int n = 1; n <= 4; ++n) g.level().removeItem(n);
   // Page 1 is empty now; the strip stays on it.
-  EXPECT_EQ(g.get("scount1"), "1");
-  EXPECT_EQ(g.get("phit.visible"), "false");
+  EXPECT_EQ(g.field("scount1"), "1");
+  EXPECT_EQ(g.field("phit.visible"), "false");
   g.give(7);
-  EXPECT_EQ(g.get("invantory.obj7.refId"), "3");
-  EXPECT_EQ(g.get("invantory.obj7.y"), "-428.6");
+  EXPECT_EQ(g.field("invantory.obj7.refId"), "3");
+  EXPECT_EQ(g.field("invantory.obj7.y"), "-428.6");
   g.click("prav_btn");
-  EXPECT_EQ(g.get("invantory.obj7.y"), g.get("ypos3"));
+  EXPECT_EQ(g.field("invantory.obj7.y"), g.field("ypos3"));
 }
 
 // Paging past the pages that exist, and a full strip, change nothing.
@@ -114,23 +114,23 @@ TEST(Level1Strip, OutOfRangeSlotsChangeNothing) {
   // A sixteenth thing stays on offer: its item is not lost.
   g.give(16);
   EXPECT_EQ(strip(g), full);
-  EXPECT_EQ(g.get("temp16"), "false");
-  EXPECT_EQ(g.get("invantory.obj16.refId"), "0");
+  EXPECT_EQ(g.field("temp16"), "false");
+  EXPECT_EQ(g.field("invantory.obj16.refId"), "0");
   // Compaction of a full strip moves nothing.
   g.level().moveinvantory();
   EXPECT_EQ(strip(g), full);
 
   g.level().prav_fun();  // before page 0
-  EXPECT_EQ(g.get("scount1"), "0");
+  EXPECT_EQ(g.field("scount1"), "0");
   g.level().Next_fun();
   g.level().Next_fun();
-  std::string x11 = g.get("invantory.pos11.x"), y11 = g.get("invantory.pos11.y");
+  std::string x11 = g.field("invantory.pos11.x"), y11 = g.field("invantory.pos11.y");
   g.level().Next_fun();  // past page 2
-  EXPECT_EQ(g.get("scount1"), "2");
-  EXPECT_EQ(g.get("scount2"), "10");
-  EXPECT_EQ(g.get("invantory.pos11.x"), x11);
-  EXPECT_EQ(g.get("invantory.pos11.y"), y11);
-  EXPECT_EQ(g.get("invantory.obj11.y"), y11);
+  EXPECT_EQ(g.field("scount1"), "2");
+  EXPECT_EQ(g.field("scount2"), "10");
+  EXPECT_EQ(g.field("invantory.pos11.x"), x11);
+  EXPECT_EQ(g.field("invantory.pos11.y"), y11);
+  EXPECT_EQ(g.field("invantory.obj11.y"), y11);
 }
 
 TEST(Level1Strip, EnteringTheRoomAgainNeitherRestartsTheClockNorEmptiesTheStrip) {

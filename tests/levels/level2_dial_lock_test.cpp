@@ -46,7 +46,9 @@ class DialLock : public ::testing::TestWithParam<LockCase> {
   void expectSolved() {
     const LockCase& c = GetParam();
     EXPECT_TRUE(g.flag(c.solved));
-    if (c.clue) EXPECT_FALSE(g.bar().holdsItsSlot(c.clue));
+    if (c.clue) {
+      EXPECT_FALSE(g.bar().holdsItsSlot(c.clue));
+    }
     EXPECT_EQ(g.bar().slot(1).objectId, 1);
   }
   Level2Game g;
@@ -156,16 +158,15 @@ TEST_P(DialLock, SolvedAgainItRepeatsTheAdvertAndTheJumpButRemovesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Level2, DialLock,
-    ::testing::Values(LockCase{"systempuzzle", "zoom8", "systempuzzle", 10, {9, 6, 2, 5}, "open4", "open5", 6, "zoom7"},
-                      LockCase{"nopuz", "zoom15", "nopuz", 10, {7, 6, 4, 3}, "open14", "open16", 0, "zoom16"},
-                      LockCase{"puzsol1", "zoom19", "puzsol1", 10, {9, 6, 10, 3}, "open17", "open18", 10, "zoom20"},
-                      LockCase{"puzsol2", "zoom25", "puzsol2", 10, {4, 2, 3, 4}, "open20", "open21", 15, "zoom26"},
-                      LockCase{"puzsol3", "zoom34", "puzsol3", 10, {3, 1, 2, 4}, "open24", "open25", 17, "zoom35"},
-                      LockCase{"curve", "zoom12", "curve", 3, {3, 2, 3, 2, 3, 2}, "open9", "open10", 0, "zoom13"},
-                      LockCase{"curve_in_the_room", "bg1", "draw1.puz", 3, {3, 2, 3, 2, 3, 2}, "open9", "open10", 0,
-                               "zoom13"},
-                      LockCase{"flower", "zoom22", "flower.flower", 6, {1, 3, 2, 5, 6, 4, 4, 4, 1}, "th13", "open26", 13,
-                               "zoom22"}),
+    ::testing::Values(
+        LockCase{"systempuzzle", "zoom8", "systempuzzle", 10, {9, 6, 2, 5}, "open4", "open5", 6, "zoom7"},
+        LockCase{"nopuz", "zoom15", "nopuz", 10, {7, 6, 4, 3}, "open14", "open16", 0, "zoom16"},
+        LockCase{"puzsol1", "zoom19", "puzsol1", 10, {9, 6, 10, 3}, "open17", "open18", 10, "zoom20"},
+        LockCase{"puzsol2", "zoom25", "puzsol2", 10, {4, 2, 3, 4}, "open20", "open21", 15, "zoom26"},
+        LockCase{"puzsol3", "zoom34", "puzsol3", 10, {3, 1, 2, 4}, "open24", "open25", 17, "zoom35"},
+        LockCase{"curve", "zoom12", "curve", 3, {3, 2, 3, 2, 3, 2}, "open9", "open10", 0, "zoom13"},
+        LockCase{"curve_in_the_room", "bg1", "draw1.puz", 3, {3, 2, 3, 2, 3, 2}, "open9", "open10", 0, "zoom13"},
+        LockCase{"flower", "zoom22", "flower.flower", 6, {1, 3, 2, 5, 6, 4, 4, 4, 1}, "th13", "open26", 13, "zoom22"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlowerLock, ItsSuccessOpensTheFlowerOnThingFourteen) {

@@ -25,17 +25,19 @@ TEST(Exit, RunsOnItsTimesFromTheKeyToTheResultPage) {
   EXPECT_EQ(g.interstitials(), 1);
   EXPECT_TRUE(g.level().node("stop_mc")->visible);
   const Mark marks[] = {
-      {0, "2", false, "zoom38", true, "addlevel"},    {399, "2", false, "zoom38", true, "addlevel"},
-      {400, "3", false, "zoom38", true, "addlevel"},  {800, "4", true, "zoom38", true, "addlevel"},
-      {1199, "4", true, "zoom38", true, "addlevel"},  {1200, "", true, "zoom39", true, "addlevel"},
-      {1599, "", true, "zoom39", true, "addlevel"},   {1600, "", true, "zoom39", false, "addlevel"},
-      {2599, "", true, "zoom39", false, "addlevel"},  {2600, "", true, "zoom39", false, "escapepage"},
+      {0, "2", false, "zoom38", true, "addlevel"},   {399, "2", false, "zoom38", true, "addlevel"},
+      {400, "3", false, "zoom38", true, "addlevel"}, {800, "4", true, "zoom38", true, "addlevel"},
+      {1199, "4", true, "zoom38", true, "addlevel"}, {1200, "", true, "zoom39", true, "addlevel"},
+      {1599, "", true, "zoom39", true, "addlevel"},  {1600, "", true, "zoom39", false, "addlevel"},
+      {2599, "", true, "zoom39", false, "addlevel"}, {2600, "", true, "zoom39", false, "escapepage"},
   };
   int now = 0;
   for (const Mark& m : marks) {
     g.wait(m.atMs - now);
     now = m.atMs;
-    if (*m.keyFrame) EXPECT_EQ(g.get("bgClip.door.key.frame"), m.keyFrame) << m.atMs << " ms";
+    if (*m.keyFrame) {
+      EXPECT_EQ(g.get("bgClip.door.key.frame"), m.keyFrame) << m.atMs << " ms";
+    }
     EXPECT_EQ(g.flag("pan2"), m.pan2) << m.atMs << " ms";
     EXPECT_EQ(g.level().currentLabel(), m.view) << m.atMs << " ms";
     EXPECT_EQ(g.shell().clockRunning(2), m.clockRunning) << m.atMs << " ms";

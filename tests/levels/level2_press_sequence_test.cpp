@@ -38,19 +38,19 @@ TEST_P(LightSwitches, FollowTheirOrder) {
   EXPECT_EQ(g.level().currentLabel(), c.complete ? "zoom11" : "zoom10");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level2, LightSwitches,
-    ::testing::Values(SequenceCase{"three_one_two", true, {3, 1, 2}, {2, 2, 2}, 0, true},
-                      SequenceCase{"first_step", true, {3}, {1, 1, 2}, 1, false},
-                      SequenceCase{"second_step", true, {3, 1}, {2, 1, 2}, 2, false},
-                      SequenceCase{"lever_not_pulled", false, {3}, {1, 1, 1}, 0, false},
-                      SequenceCase{"lever_not_pulled_then_the_rest", false, {3, 1, 2}, {1, 1, 1}, 0, false},
-                      SequenceCase{"three_three", true, {3, 3}, {1, 1, 1}, 0, false},
-                      SequenceCase{"three_one_one", true, {3, 1, 1}, {1, 1, 1}, 0, false},
-                      SequenceCase{"three_one_three", true, {3, 1, 3}, {1, 1, 1}, 0, false},
-                      SequenceCase{"starting_with_one", true, {1}, {1, 1, 1}, 0, false},
-                      SequenceCase{"starting_with_two", true, {2}, {1, 1, 1}, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level2, LightSwitches,
+                         ::testing::Values(SequenceCase{"three_one_two", true, {3, 1, 2}, {2, 2, 2}, 0, true},
+                                           SequenceCase{"first_step", true, {3}, {1, 1, 2}, 1, false},
+                                           SequenceCase{"second_step", true, {3, 1}, {2, 1, 2}, 2, false},
+                                           SequenceCase{"lever_not_pulled", false, {3}, {1, 1, 1}, 0, false},
+                                           SequenceCase{
+                                               "lever_not_pulled_then_the_rest", false, {3, 1, 2}, {1, 1, 1}, 0, false},
+                                           SequenceCase{"three_three", true, {3, 3}, {1, 1, 1}, 0, false},
+                                           SequenceCase{"three_one_one", true, {3, 1, 1}, {1, 1, 1}, 0, false},
+                                           SequenceCase{"three_one_three", true, {3, 1, 3}, {1, 1, 1}, 0, false},
+                                           SequenceCase{"starting_with_one", true, {1}, {1, 1, 1}, 0, false},
+                                           SequenceCase{"starting_with_two", true, {2}, {1, 1, 1}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AfterCase {
   int press;

@@ -109,7 +109,8 @@ TEST_P(FlowerPetals, OnlyTheFifthOpensTheFlowerOnce) {
   }
   EXPECT_EQ(g.interstitials(), 1);
   EXPECT_TRUE(g.flag("use3"));
-  for (const char* petal : {"a1", "a2", "a3", "a4", "a5"}) EXPECT_EQ(g.get(std::string("bgClip.flower.") + petal + ".frame"), "2");
+  for (const char* petal : {"a1", "a2", "a3", "a4", "a5"})
+    EXPECT_EQ(g.get(std::string("bgClip.flower.") + petal + ".frame"), "2");
   g.run("press bgClip.back_btn");
   EXPECT_EQ(g.get("bgClip.flower.frame"), "2");
   EXPECT_EQ(g.get("bgClip.flower.a3.frame"), "2");
