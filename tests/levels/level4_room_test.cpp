@@ -137,4 +137,45 @@ TEST(Level4Bar, TenItemsNeverEnableTheNextArrowOnTheSecondPage) {
   EXPECT_EQ(g.bar().slot(10).objectId, 10);
 }
 
+struct SyncCase {
+  const char* view;
+  std::vector<const char*> flags;
+  const char* prop;
+  const char* frame;
+};
+
+class ViewSync : public ::testing::TestWithParam<SyncCase> {};
+
+// Each view re-applies the flags to its props on entry; a later rule for a prop wins.
+TEST_P(ViewSync, ShowsThePropInTheStateOfTheFlags) {
+  const SyncCase& c = GetParam();
+  Level4Game g;
+  for (const char* f : c.flags) g.flag(f) = true;
+  g.go("zoom4");
+  g.go(c.view);
+  EXPECT_EQ(g.frameOf(c.prop), c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level4, ViewSync,
+    ::testing::Values(SyncCase{"bg1", {"open18"}, "curtains", "2"}, SyncCase{"bg1", {"open19"}, "windoor", "2"},
+                      SyncCase{"bg1", {"use5"}, "locker", "8"}, SyncCase{"bg1", {"open22"}, "ac", "3"},
+                      SyncCase{"bg1", {"open23"}, "box", "2"}, SyncCase{"bg1", {"open16"}, "door", "3"},
+                      SyncCase{"bg1", {"use7"}, "tv", "2"}, SyncCase{"bg1", {"use7", "open26"}, "tv", "3"},
+                      SyncCase{"bg1", {"open7"}, "cupboard", "2"}, SyncCase{"bg1", {"open9"}, "draw1", "2"},
+                      SyncCase{"bg1", {"open2", "use2"}, "mixi", "3"}, SyncCase{"bg1", {"open2", "use2", "open6"}, "mixi", "4"},
+                      SyncCase{"zoom2", {"open1"}, "fridge", "2"}, SyncCase{"zoom2", {"open1", "th2"}, "fridge", "4"},
+                      SyncCase{"zoom2", {"open9"}, "draw1", "2"}, SyncCase{"zoom2", {"open2", "use1"}, "mixi", "3"},
+                      SyncCase{"zoom2", {"open2", "use1", "use2", "open5", "open6"}, "mixi", "24"},
+                      SyncCase{"zoom3", {"open1"}, "fridge", "2"}, SyncCase{"zoom5", {"open1"}, "fridge", "2"},
+                      SyncCase{"zoom6", {"open3"}, "switchboard", "2"}, SyncCase{"zoom6", {"open3", "open4"}, "switchboard", "3"},
+                      SyncCase{"zoom6", {"open6"}, "switchboard", "4"}, SyncCase{"zoom6", {"open7"}, "cupboard", "2"},
+                      SyncCase{"zoom8", {"open1"}, "fridge", "2"}, SyncCase{"zoom8", {"open7"}, "cupboard", "2"},
+                      SyncCase{"zoom11", {"open9"}, "draw1", "2"}, SyncCase{"zoom14", {"open15", "open16"}, "door", "3"},
+                      SyncCase{"zoom15", {"open18"}, "curtains", "2"}, SyncCase{"zoom15", {"open19"}, "windoor", "2"},
+                      SyncCase{"zoom15", {"open23"}, "box", "2"}, SyncCase{"zoom17", {"open19"}, "windoor", "2"},
+                      SyncCase{"zoom20", {"open21", "open22"}, "ac", "3"}, SyncCase{"zoom21", {"open23"}, "box", "2"},
+                      SyncCase{"zoom25", {"open30"}, "btn", "2"}, SyncCase{"zoom25", {"use7", "open26"}, "tv", "3"},
+                      SyncCase{"zoom29", {"open16"}, "door", "3"}, SyncCase{"zoom29", {"open7"}, "cupboard", "2"}));
+
 }  // namespace
