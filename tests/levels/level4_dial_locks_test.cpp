@@ -54,6 +54,28 @@ TEST_P(Level4DialLock, OpensOnThePressThatFindsTargetsAndGateTogether) {
   EXPECT_EQ(g.bar().slot(1).objectId, 1);
 }
 
+// Leaving the view in the 300 ms before the step loses the solve: no flag, no drop, no jump; the
+// lock is built anew on the next entry and opens again.
+TEST_P(Level4DialLock, LeavingDuringTheDelayLosesTheSolve) {
+  const LockCase& c = GetParam();
+  g.flag(c.gate) = true;
+  setTargets();
+  g.wait(100);
+  g.go("bg1");
+  g.wait(300);
+  EXPECT_FALSE(g.flag(c.solved));
+  EXPECT_EQ(g.level().currentLabel(), "bg1");
+  if (c.clue) {
+    EXPECT_TRUE(g.bar().holdsItsSlot(c.clue));
+  }
+  g.go(c.view);
+  g.wait(100);
+  setTargets();
+  g.wait(300);
+  EXPECT_TRUE(g.flag(c.solved));
+  EXPECT_EQ(g.level().currentLabel(), c.after);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Level4, Level4DialLock,
     ::testing::Values(LockCase{"nopuzsol", "zoom10", {6, 6, 7, 9}, "open8", "open9", 5, "zoom11"},
