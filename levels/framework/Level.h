@@ -48,6 +48,7 @@ class Level : public tr::Clip {
   void currentbg(const std::string& label);
   void hitfun(tr::Event& e);
   void backfun();
+  void linkfun(tr::Event& e);  // zsfun, zs1fun, ...: the press of a view link
 
   // ---- inventory bar ----
   void addstoragefunction(tr::Event& e);

@@ -62,6 +62,7 @@ void Level::closePanel(const Panel& p) {
     move_inv();
   }
   clearHighlights();
+  if (p.closed) p.closed(*this);
 }
 
 }  // namespace framework

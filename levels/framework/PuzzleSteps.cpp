@@ -25,12 +25,11 @@ puzzles::PuzzleStep successStep(Success s) {
 }
 
 puzzles::DialLockRows dialLock(int states, std::vector<int> targets, std::string gate, Success success) {
-  constexpr int kArmDelayMs = 100, kSuccessDelayMs = 300;
   return {.states = states,
           .targets = std::move(targets),
-          .gate = flagOf(std::move(gate)),
-          .armDelayMs = kArmDelayMs,
-          .successDelayMs = kSuccessDelayMs,
+          .gate = gate.empty() ? puzzles::LevelFlag{} : flagOf(std::move(gate)),
+          .armDelayMs = 100,
+          .successDelayMs = 300,
           .success = successStep(std::move(success))};
 }
 

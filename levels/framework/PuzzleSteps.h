@@ -3,8 +3,6 @@
 // and their success step.
 #include <string>
 
-#include <vector>
-
 #include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/Protocol.h"
 
@@ -25,8 +23,8 @@ struct Success {
 };
 puzzles::PuzzleStep successStep(Success s);
 
-// A dial lock of the first generation: pieces g1 .. gn of `states` frames, armed 100 ms after it
-// is built, its success step 300 ms after the solving press.
+// A dial lock of the first generation: armed 100 ms after it is built, acting 300 ms after the
+// solving press; a gate of "" means the targets alone open it.
 puzzles::DialLockRows dialLock(int states, std::vector<int> targets, std::string gate, Success success);
 
 }  // namespace framework

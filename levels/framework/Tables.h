@@ -15,15 +15,17 @@ class Level;
 
 using FlagNames = std::vector<std::string>;
 
-// View sync: `prop` (a path in the view shown) goes to `frame` once every flag of `when` is set.
+// View sync: `prop` (a path in the view shown) goes to `frame` once every flag of `when` is set;
+// a consuming entry clears those flags first, so it acts on one entry only.
 struct Sync {
   std::string prop{};
   int frame = 1;
   FlagNames when{};
+  bool consumes = false;
 };
 
-// A view link of the view itself: pressed, it sends the level to `view`; wired on the entries
-// made while `when` is set (always when empty).
+// A view link of a close-up view: its press sends the level to `view`. It is armed on the
+// entries made while `when` is set (on every entry when empty).
 struct ViewLink {
   std::string child{};
   std::string view{};
@@ -43,9 +45,9 @@ struct View {
   std::vector<std::string> hotspots{};  // paths of the hot spots it arms ("locker.lock1.hitstobj5")
   std::vector<int> hideTaken{};         // thingN hidden once thN is set
   std::vector<Sync> syncs{};            // in order: the last true entry for a prop decides
+  std::vector<ViewLink> links{};        // armed on entry
   std::function<void(Level&)> ownSteps{};
   std::string back = "bg1";  // pushed on the back stack by a close-up view
-  std::vector<ViewLink> links{};
   std::vector<CounterPiece> pieces{};
 };
 
@@ -80,6 +82,7 @@ struct Panel {
   std::string gate{};
   std::string drop{};
   std::string dropGuard{};
+  std::function<void(Level&)> closed{};  // the level's own step at the end of the close
 };
 
 // Where an item panel slides, and in how long (the runtime's one easing).

@@ -49,11 +49,8 @@ void Level::wire(const View& view) {
   for (const auto& link : view.links) {
     if (!link.when.empty() && !flag(link.when)) continue;
     auto child = node(link.child);
-    tr::HandlerKey key;  // one identity per link, so a later entry adds nothing
-    key.object = this;
-    key.serial = std::hash<std::string>{}(link.child) | (std::uint64_t{1} << 63);
     child->buttonMode = true;
-    child->on(tr::Ev::Press, key, [this, to = link.view](tr::Event&) { goView(to); });
+    child->on(tr::Ev::Press, this, &Level::linkfun);
   }
   for (const auto& path : view.hotspots) {
     auto spot = node(path);
@@ -67,8 +64,20 @@ void Level::wire(const View& view) {
 void Level::sync(const View& view) {
   for (int n : view.hideTaken)
     if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
-  for (const auto& s : view.syncs)
-    if (progress.all(s.when)) clip(s.prop)->gotoAndStop(s.frame);
+  for (const auto& s : view.syncs) {
+    if (!progress.all(s.when)) continue;
+    if (s.consumes)
+      for (const auto& f : s.when) flag(f) = false;
+    clip(s.prop)->gotoAndStop(s.frame);
+  }
+}
+
+// A view link of the view shown, found by the pressed child's name.
+void Level::linkfun(tr::Event& e) {
+  int frame = currentFrame();
+  if (frame < 1 || static_cast<std::size_t>(frame) >= views_.size()) return;
+  for (const auto& link : views_[static_cast<std::size_t>(frame)].links)
+    if (link.child == e.currentTarget->name) return goView(link.view);
 }
 
 void Level::currentbg(const std::string& label) { node("back_btn")->visible = label != "bg1"; }

@@ -11,15 +11,7 @@ using framework::flagOf;
 using framework::successStep;
 using puzzles::DialLockRegistration;
 
-// The dial locks arm 100 ms after they are built and act 300 ms after the solving press.
-puzzles::DialLockRows lock(int states, std::vector<int> targets, std::string gate, framework::Success success) {
-  return {.states = states,
-          .targets = std::move(targets),
-          .gate = flagOf(std::move(gate)),
-          .armDelayMs = 100,
-          .successDelayMs = 300,
-          .success = successStep(std::move(success))};
-}
+constexpr auto lock = framework::dialLock;
 
 // class, states, targets of pieces g1.., gate flag, success step: solved flag, freefunN, where to.
 const DialLockRegistration systempuzzle("systempuzzle", lock(10, {9, 6, 2, 5}, "open4", {"open5", 1, "zoom7"}));

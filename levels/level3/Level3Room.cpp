@@ -92,8 +92,8 @@ framework::RoomTables tables() {
       {.label = "zoom25",
        .syncs =
            {{"handle", 3, {"open13"}}, {"place1", 2, {"open13"}}, {"place1", 7, {"use13"}}, {"redboxx", 6, {"use11"}}},
-       .ownSteps = zoom25Steps,
-       .links = {{"hg1", "zoom27"}}},
+       .links = {{"hg1", "zoom27"}},
+       .ownSteps = zoom25Steps},
       {.label = "zoom26", .things = {17}, .hideTaken = {17}},
       {.label = "zoom27",
        .hotspots = {"place1.hitstobj13"},

@@ -22,6 +22,7 @@ void DialLock::click_fun(tr::Event& e) {
   if (!opens()) return;
   armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, false);
   after(rows_->successDelayMs, [this] {
+    if (rows_->successNeedsStage && !onStage()) return;
     if (rows_->success) rows_->success(*this);
   });
   askInterstitial();

@@ -11,14 +11,14 @@ namespace level2test {
 
 class Level2Game : public testsupport::PlayedGame {
  public:
-  // Starts the game and plays level 2 (or another level of the room framework) from its tile, up
-  // to the level's first start.
+  // Starts the game and plays level 2 (or another room of the framework) from its tile, up to
+  // the level's first start.
   explicit Level2Game(std::uint64_t seed = 1, int tile = 2) : PlayedGame(seed), tile_(tile) {
     wait(4500);
     playFromTile();
   }
 
-  // Level select, the tile, and the 20 ms to the level's first start.
+  // Level select, the level's tile, and the 20 ms to the level's first start.
   void playFromTile() {
     pressTile(tile_);
     wait(20);
