@@ -61,6 +61,8 @@ const CounterCase kCounters[] = {
      "ph"},
 };
 
+void PrintTo(const CounterCase& c, std::ostream* os) { *os << c.name; }
+
 class Counters : public ::testing::TestWithParam<CounterCase> {};
 
 void takePiece(Game3& g, const Piece& p) {
@@ -137,6 +139,8 @@ struct PillowOrder {
   std::vector<int> pillows;  // item 1 used on these, in order
   int leavesAt;              // the use (1-based) that removes item 1
 };
+
+void PrintTo(const PillowOrder& c, std::ostream* os) { *os << c.name; }
 
 class ReusableItem : public ::testing::TestWithParam<PillowOrder> {};
 

@@ -43,6 +43,8 @@ struct JoinCase {
   bool joined;
 };
 
+void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.name; }
+
 class GroupOne : public ::testing::TestWithParam<JoinCase> {};
 
 TEST_P(GroupOne, IsJoinedOnlyAsOneEdgeConnectedShape) {
@@ -108,6 +110,8 @@ struct GroupCase {
   std::array<int, 4> lengths;
   int adverts;
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << "group " << c.group; }
 
 class GridGroup : public ::testing::TestWithParam<GroupCase> {};
 

@@ -39,6 +39,8 @@ const LockCase kLocks[] = {
     {"jarpuz", "zoom21", "bgClip.jarpuz.g", 5, {4, 3, 5, 2}, 12, "th12", "open11", "zoom22", "bgClip.orange.frame"},
 };
 
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
+
 class Level3Lock : public ::testing::TestWithParam<LockCase> {};
 
 // The targets set while the gate is shut open nothing; once the gate is met, a full turn of the

@@ -106,6 +106,8 @@ struct RoomCase {
   std::string frame;
 };
 
+void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
+
 class RoomView : public ::testing::TestWithParam<RoomCase> {};
 
 // Entered again, the room view shows each prop in the state its flags have reached.
