@@ -175,4 +175,22 @@ TEST(Grid, ResetKeepsJoinedGroupsAndTheLastGroupSolvesIt) {
   EXPECT_EQ(g.barSays(5, "glow"), "none");
 }
 
+// The success step falls due after the player has left the grid: it still drops item 7 and
+// shows the colour box's view.
+TEST(Grid, SuccessStepRunsAfterTheViewWasLeft) {
+  Game3 g;
+  g.take(7);
+  for (std::size_t n = 0; n < 4; ++n) {
+    const std::array<std::array<int, 4>, 4> lengths = {{{3, 1, 2, 5}, {2, 5, 3, 2}, {1, 1, 6, 4}, {1, 1, 4, 5}}};
+    g.bars(kGroups[n], lengths[n]);
+    if (n < 3) g.wait(400);
+  }
+  g.run("press bgClip.back_btn");
+  g.wait(800);
+  EXPECT_TRUE(g.flag("ts1"));
+  EXPECT_TRUE(g.flag("fr14"));
+  EXPECT_FALSE(g.bar().occupied(1));
+  EXPECT_EQ(g.get("bgClip.label"), "zoom14");
+}
+
 }  // namespace
