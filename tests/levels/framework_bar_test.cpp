@@ -1,10 +1,10 @@
 // The first generation's inventory bar on level 2: the next arrow, compaction, bar pages and the
 // parking point, and slot numbers out of range.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 constexpr double kParkX = 0.45, kParkY = -428.6;
 
@@ -18,7 +18,7 @@ struct ArrowCase {
 class NextArrowOnPageZero : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(NextArrowOnPageZero, IsEnabledExactlyWhenSlotSixHoldsAnItem) {
-  Level2Game g;
+  RoomGame g;
   for (int n = 1; n <= GetParam().itemsTaken; ++n) g.take(n);
   EXPECT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), GetParam().alpha);
   EXPECT_EQ(g.level().node("nhit")->visible, GetParam().covered);
@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, NextArrowOnPageZero,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {
-  Level2Game g;
+  RoomGame g;
   for (int n : {1, 2, 3, 4, 7, 8}) g.take(n);
   EXPECT_EQ(g.bar().slot(6).objectId, 8);
   EXPECT_NE(g.refused("press bgClip.storagedevice.stobj8"), "");
@@ -45,7 +45,7 @@ TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {
 }
 
 TEST(Bar, RemovingAnItemMovesTheLaterOnesDownASlot) {
-  Level2Game g;
+  RoomGame g;
   for (int n = 1; n <= 8; ++n) g.take(n);
   g.level().removeItem(3);
   std::vector<int> held;
@@ -70,7 +70,7 @@ struct PageCase {
 class ArrivingOnAPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ArrivingOnAPage, ShowsTheArrowsOfThatPage) {
-  Level2Game g;
+  RoomGame g;
   for (int n = 1; n <= GetParam().itemsHeld; ++n) g.take(n);
   for (int p = 0; p < GetParam().page; ++p) g.run("press bgClip.next_inv");
   EXPECT_EQ(g.level().scount1, GetParam().page);
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Bar, ArrivingOnAPage,
 
 TEST(Bar, OnPageOneWithElevenItemsAnyRemovalDisablesTheNextArrow) {
   for (int removed : {1, 6, 11}) {
-    Level2Game g;
+    RoomGame g;
     for (int n = 1; n <= 11; ++n) g.take(n);
     g.run("press bgClip.next_inv");
     ASSERT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), 1);
@@ -109,7 +109,7 @@ TEST(Bar, OnPageOneWithElevenItemsAnyRemovalDisablesTheNextArrow) {
 }
 
 TEST(Bar, AnItemTakenOnALaterPageWaitsAtTheParkingPoint) {
-  Level2Game g;
+  RoomGame g;
   for (int n = 1; n <= 6; ++n) g.take(n);
   g.run("press bgClip.next_inv");
   for (int n = 3; n <= 6; ++n) g.level().removeItem(n);
@@ -125,7 +125,7 @@ TEST(Bar, AnItemTakenOnALaterPageWaitsAtTheParkingPoint) {
 // A bar with no free slot, or whose first free slot is the last: nothing is placed or moved, and
 // no slot past the thirtieth is touched.
 TEST(Bar, SlotNumbersOutOfRangeChangeNothing) {
-  Level2Game g;
+  RoomGame g;
   auto& bar = g.bar();
   for (int i = 1; i <= 30; ++i) bar.slot(i).free = 1;
   g.level().addstorage(5);

@@ -1,16 +1,16 @@
 // Item panels of the first generation on level 2: opening, closing, the drop once, the gate
 // flags, and two faults mended: an item removed while its panel is open stays out of the bar,
 // and a panel opened again while it slides out ends in view.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 constexpr double kInX = 557, kInY = 309, kOutX = 594.15, kOutY = 1406.3;
 
 TEST(Panels, OpeningHidesTheItemAndCoversTheViewClosingPutsItBack) {
-  Level2Game g;
+  RoomGame g;
   g.take(1);
   g.take(5);
   g.run("press bgClip.storagedevice.stobj5");
@@ -44,7 +44,7 @@ TEST(Panels, OpeningHidesTheItemAndCoversTheViewClosingPutsItBack) {
 }
 
 TEST(Panels, TheChestIsDroppedOnceAtTheCloseAfterItsCardWasTaken) {
-  Level2Game g;
+  RoomGame g;
   g.take(5);
   g.take(1);
   g.run("press bgClip.storagedevice.stobj5");
@@ -69,7 +69,7 @@ struct GateCase {
 class PanelGate : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(PanelGate, IsSetByOpeningEvenWhenClosedAtOnce) {
-  Level2Game g;
+  RoomGame g;
   g.take(GetParam().item);
   std::string k = std::to_string(GetParam().panel);
   g.run("press bgClip.storagedevice.stobj" + std::to_string(GetParam().item));
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelGate,
                          [](const auto& info) { return "item" + std::to_string(info.param.item); });
 
 TEST(Panels, ACandleUsedOnThePaperInsideItsPanel) {
-  Level2Game g;
+  RoomGame g;
   g.take(9);
   g.take(10);
   g.run("press bgClip.storagedevice.stobj10");
@@ -120,7 +120,7 @@ class ClueRemovedWhileItsPanelIsOpen : public ::testing::TestWithParam<ClueCase>
 
 TEST_P(ClueRemovedWhileItsPanelIsOpen, StaysOutOfTheBarWhenThePanelCloses) {
   const ClueCase& c = GetParam();
-  Level2Game g;
+  RoomGame g;
   for (const char* f : {"open4", "open14", "open17", "open20", "open24", "th13"}) g.flag(f) = true;
   for (const char* f : {"br1", "br2", "br3", "br4", "br5"}) g.flag(f) = true;
   g.take(c.item);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Panels, OpenedAgainWhileSlidingOutItEndsInView) {
-  Level2Game g;
+  RoomGame g;
   g.take(6);
   g.run("press bgClip.storagedevice.stobj6");
   g.wait(540);

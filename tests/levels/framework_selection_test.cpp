@@ -1,15 +1,15 @@
 // Selection, use rules and item removal of the first generation, on level 2.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 const char* const kItemGlow = "#ffffff alpha 1 strength 4";
 const char* const kSlotGlow = "#ffffff alpha 1 strength 5";
 
 TEST(Selection, HighlightsTheItemAndItsSlotAndMovesWithTheNextPress) {
-  Level2Game g;
+  RoomGame g;
   for (int n : {1, 2, 3}) g.take(n);
   g.run("press bgClip.storagedevice.stobj2");
   EXPECT_EQ(g.get("bgClip.storagedevice.stobj2.glow"), kItemGlow);
@@ -37,7 +37,7 @@ struct HotSpotCase {
 class ClockHotSpot : public ::testing::TestWithParam<HotSpotCase> {};
 
 TEST_P(ClockHotSpot, TakesItsItemAndNothingElse) {
-  Level2Game g;
+  RoomGame g;
   g.take(7);
   g.take(8);
   g.run("press bgClip.hit10");
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Use, ClockHotSpot,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Use, AFreefunDropsItsItemOnceEvenWhenAnotherMovedIntoTheSlot) {
-  Level2Game g;
+  RoomGame g;
   g.take(6);
   g.take(8);
   g.level().freefun(1);  // before its lock's flag: nothing
@@ -83,7 +83,7 @@ TEST(Use, AFreefunDropsItsItemOnceEvenWhenAnotherMovedIntoTheSlot) {
 }
 
 TEST(Use, APanelItemPressedWhileAnotherPanelIsOpenIsOnlySelected) {
-  Level2Game g;
+  RoomGame g;
   g.take(5);
   g.take(6);
   g.run("press bgClip.storagedevice.stobj5");

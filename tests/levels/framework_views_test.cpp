@@ -1,11 +1,11 @@
 // Views, navigation and the level's start on level 2: back always to the room view, the back
 // stack, the back button per view, the start 10 ms after each room-view entry, and a level
 // chosen again starting fresh.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 struct LinkCase {
   const char* from;
@@ -17,7 +17,7 @@ struct LinkCase {
 class ViewLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(ViewLink, LeadsToItsViewAndBackLeadsToTheRoomView) {
-  Level2Game g;
+  RoomGame g;
   if (*GetParam().opened) g.flag(GetParam().opened) = true;
   g.go(GetParam().from);
   g.run(std::string("press bgClip.") + GetParam().link);
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.to); });
 
 TEST(Views, JumpsBetweenCloseUpsLeaveTheirEntriesOnTheBackStack) {
-  Level2Game g;
+  RoomGame g;
   g.run("press bgClip.hit9");
   g.run("press bgClip.draw1.ag1");
   g.go("zoom16");
@@ -51,7 +51,7 @@ TEST(Views, JumpsBetweenCloseUpsLeaveTheirEntriesOnTheBackStack) {
 }
 
 TEST(Views, TheBigChestKeepsThePlayerInsideUntilTheDoorKeyIsTaken) {
-  Level2Game g;
+  RoomGame g;
   g.take(18);
   g.run("press bgClip.hit20");
   EXPECT_TRUE(g.level().node("back_btn")->visible);
@@ -74,7 +74,7 @@ TEST(Views, TheBigChestKeepsThePlayerInsideUntilTheDoorKeyIsTaken) {
 }
 
 TEST(Views, EachRoomViewEntryUncoversAgainButStartsTheLevelOnce) {
-  Level2Game g;
+  RoomGame g;
   int clock = g.shell().tId[2];
   ASSERT_TRUE(g.shell().clockRunning(2));
   g.take(1);
@@ -93,7 +93,7 @@ TEST(Views, EachRoomViewEntryUncoversAgainButStartsTheLevelOnce) {
 }
 
 TEST(Views, AHitAreaChangesTheViewAtOnceWithNoDelayOrFlag) {
-  Level2Game g;
+  RoomGame g;
   std::size_t timers = g.rt().pendingTimers();
   g.run("press bgClip.hit1");
   EXPECT_EQ(g.level().currentLabel(), "zoom1");
@@ -102,7 +102,7 @@ TEST(Views, AHitAreaChangesTheViewAtOnceWithNoDelayOrFlag) {
 }
 
 TEST(Views, ItemsAnswerOnlyFromTheFirstStart) {
-  Level2Game g;
+  RoomGame g;
   g.run("click options");
   g.wait(1000);
   g.run("click optionsPanel.levelSelectBtn");
@@ -119,7 +119,7 @@ TEST(Views, ItemsAnswerOnlyFromTheFirstStart) {
 }
 
 TEST(Views, ALevelChosenAgainStartsFresh) {
-  Level2Game g;
+  RoomGame g;
   g.take(1);
   g.take(2);
   g.flag("open1") = true;

@@ -1,11 +1,11 @@
 // Level 2's seven dial locks (and the second curve lock in the room view's desk drawer), each
 // through the puzzle protocol: arming, stepping and wrapping, the gate read at each press, the
 // success order and the delayed success step.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 struct LockCase {
   const char* name;
@@ -51,7 +51,7 @@ class DialLock : public ::testing::TestWithParam<LockCase> {
     }
     EXPECT_EQ(g.bar().slot(1).objectId, 1);
   }
-  Level2Game g;
+  RoomGame g;
 };
 
 TEST_P(DialLock, APieceTurnedFullCircleIsBackOnItsFirstFrame) {
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FlowerLock, ItsSuccessOpensTheFlowerOnThingFourteen) {
-  Level2Game g;
+  RoomGame g;
   for (const char* f : {"br1", "br2", "br3", "br4", "br5", "th13"}) g.flag(f) = true;
   g.take(13);
   g.go("zoom22");

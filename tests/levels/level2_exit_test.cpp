@@ -1,10 +1,10 @@
 // Level 2's end: the door key turns behind the cover, the exit door opens, the level is scored
 // and saved, and the result page follows, on the times the exit is made of.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 struct Mark {
   int atMs;  // after the key's use
@@ -16,7 +16,7 @@ struct Mark {
 };
 
 TEST(Exit, RunsOnItsTimesFromTheKeyToTheResultPage) {
-  Level2Game g;
+  RoomGame g;
   g.take(19);
   g.go("zoom38");
   g.run("press bgClip.storagedevice.stobj19");

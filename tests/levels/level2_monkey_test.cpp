@@ -2,13 +2,13 @@
 // shell's rules and the room framework's hold (the bar packed and linked, an item that left the
 // bar never shown again, an open panel in view). Whenever the random player has left the level
 // (the exit dialog, the options panel's menu), the game is opened again and level 2 chosen.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
-bool inLevel2(Level2Game& g) {
+bool inLevel2(RoomGame& g) {
   auto* level = dynamic_cast<framework::Level*>(g.shell().bgClip.get());
   return g.shell().currentLabel() == shell::kLevelPage && level && level->onStage();
 }
@@ -16,7 +16,7 @@ bool inLevel2(Level2Game& g) {
 class RandomPlayInLevel2 : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomPlayInLevel2, KeepsTheRules) {
-  Level2Game g(static_cast<std::uint64_t>(GetParam()));
+  RoomGame g(static_cast<std::uint64_t>(GetParam()));
   for (int round = 0; round < 40; ++round) {
     if (!inLevel2(g)) {
       g.run("restart");

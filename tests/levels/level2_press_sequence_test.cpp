@@ -1,10 +1,10 @@
 // The light switches at "zoom10": switch 3, then 1, then 2, the first only once system1's lever
 // was pulled (open6); any other press turns them all off.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 struct SequenceCase {
   const char* name;
@@ -19,7 +19,7 @@ class LightSwitches : public ::testing::TestWithParam<SequenceCase> {};
 
 TEST_P(LightSwitches, FollowTheirOrder) {
   const SequenceCase& c = GetParam();
-  Level2Game g;
+  RoomGame g;
   g.flag("open6") = c.lever;
   g.go("zoom10");
   g.wait(1);
@@ -62,7 +62,7 @@ class LightSwitchesCompleted : public ::testing::TestWithParam<AfterCase> {};
 
 // Completed, every press repeats the advert and, 400 ms later, the jump to the lamp.
 TEST_P(LightSwitchesCompleted, RepeatTheAdvertAndTheJumpOnEveryPress) {
-  Level2Game g;
+  RoomGame g;
   g.flag("open6") = true;
   g.go("zoom10");
   g.wait(1);

@@ -1,19 +1,19 @@
 // Level 2's props across views: the clock's faces, the yellow lamp, the button and system1, the
 // picture book, and the states that view sync gives them on re-entry.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
-void playFace(Level2Game& g, const std::string& face, const std::string& first, const std::string& second) {
+void playFace(RoomGame& g, const std::string& face, const std::string& first, const std::string& second) {
   g.run("press bgClip.clock." + face + "." + first);
   g.run("press bgClip.clock." + face + "." + second);
   g.wait(400);
 }
 
 TEST(Clock, ItsFourFacesSetTheirFlagsAndTheClockComesBackToFrameTwo) {
-  Level2Game g;
+  RoomGame g;
   g.take(7);
   g.go("zoom14");
   g.runAll({"press bgClip.storagedevice.stobj7", "press bgClip.clock.hitstobj1", "press bgClip.clock.ag2"});
@@ -39,7 +39,7 @@ TEST(Clock, ItsFourFacesSetTheirFlagsAndTheClockComesBackToFrameTwo) {
 }
 
 TEST(YellowLamp, LightsFourHundredMillisecondsAfterTheFirstEntryEvenWhenLeftMeanwhile) {
-  Level2Game g;
+  RoomGame g;
   g.flag("open8") = true;
   g.go("zoom11");
   EXPECT_EQ(g.get("bgClip.yellowlamp.frame"), "2");
@@ -55,7 +55,7 @@ TEST(YellowLamp, LightsFourHundredMillisecondsAfterTheFirstEntryEvenWhenLeftMean
 }
 
 TEST(WallUnit, TheButtonsCoverIsLiftedBySystem1AtTheEndOfTheirAnimation) {
-  Level2Game g;
+  RoomGame g;
   g.go("zoom7");
   g.run("press bgClip.button.af");
   for (int ms : {400, 800}) {
@@ -79,7 +79,7 @@ struct UnitCase {
 class WallUnitOnReentry : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(WallUnitOnReentry, ShowsTheStateReached) {
-  Level2Game g;
+  RoomGame g;
   for (const char* f : {"open2", "open5", "open6"}) {
     g.flag(f) = true;
     if (std::string(f) == GetParam().flag) break;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Level2, WallUnitOnReentry,
                          [](const auto& info) { return std::string(info.param.flag); });
 
 TEST(WallUnit, TheButtonCopyAtTheExitDoorSetsOpen2WithoutCover) {
-  Level2Game g;
+  RoomGame g;
   g.go("zoom39");
   g.run("press bgClip.button.af");
   EXPECT_FALSE(g.level().node("stop_mc")->visible);
@@ -111,7 +111,7 @@ TEST(WallUnit, TheButtonCopyAtTheExitDoorSetsOpen2WithoutCover) {
 }
 
 TEST(PictureBook, ShowsNinePicturesAndClosesHalfASecondAfterTheLast) {
-  Level2Game g;
+  RoomGame g;
   g.take(13);
   g.run("press bgClip.storagedevice.stobj13");
   g.wait(540);
@@ -127,7 +127,7 @@ TEST(PictureBook, ShowsNinePicturesAndClosesHalfASecondAfterTheLast) {
 }
 
 TEST(PanelContents, KeepTheirStateAndTheItemsIconWhileTheLevelLives) {
-  Level2Game g;
+  RoomGame g;
   g.take(15);
   g.run("press bgClip.storagedevice.stobj15");
   g.wait(540);

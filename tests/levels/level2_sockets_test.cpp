@@ -2,11 +2,11 @@
 // each key) and the flower's five petals (checked at once).
 #include <algorithm>
 
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
 struct KeysCase {
   const char* name;
@@ -16,7 +16,7 @@ struct KeysCase {
 class LockerKeys : public ::testing::TestWithParam<KeysCase> {};
 
 TEST_P(LockerKeys, AnyKeyInAnyLockOpensTheLocker) {
-  Level2Game g;
+  RoomGame g;
   for (int k : {8, 12, 16}) g.take(k);
   g.go("zoom27");
   g.log();
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Level2, LockerKeys,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Locker, TwoKeysWithin1200MsAskTwiceAndOpenOnce) {
-  Level2Game g;
+  RoomGame g;
   for (int k : {8, 12, 16}) g.take(k);
   g.flag("use5") = g.flag("dr1") = true;
   g.go("zoom27");
@@ -69,7 +69,7 @@ TEST(Locker, TwoKeysWithin1200MsAskTwiceAndOpenOnce) {
 }
 
 TEST(Locker, ACheckWhileAnotherViewIsShownStillAsksAndTheLockerOpensOnTheNextVisit) {
-  Level2Game g;
+  RoomGame g;
   g.take(16);
   g.flag("use5") = g.flag("dr1") = g.flag("use6") = g.flag("dr2") = true;
   g.go("zoom27");
@@ -96,7 +96,7 @@ TEST(Locker, ACheckWhileAnotherViewIsShownStillAsksAndTheLockerOpensOnTheNextVis
 class FlowerPetals : public ::testing::TestWithParam<std::vector<int>> {};
 
 TEST_P(FlowerPetals, OnlyTheFifthOpensTheFlowerOnce) {
-  Level2Game g;
+  RoomGame g;
   for (int n : GetParam()) g.take(n);
   g.go("zoom22");
   g.log();

@@ -1,14 +1,14 @@
 // Counter items and the reusable item, on level 3: sixteen coins make item 2 and four oranges make
 // item 9, each placed one a use once all are taken; item 1 opens the four pillows and leaves with
 // the last of them.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-using level2test::Level2Game;
+using roomtest::RoomGame;
 
-struct Game3 : Level2Game {
-  Game3() : Level2Game(1, 3) {}
+struct Game3 : RoomGame {
+  Game3() : RoomGame(1, 3) {}
 };
 
 struct Piece {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "levels/puzzles/ColourBarGrid.h"
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ TEST(Bars, BlockEachOtherAtACellTheyShare) {
 }
 
 // The grid in its view.
-struct Game3 : level2test::Level2Game {
-  Game3() : Level2Game(1, 3) {
+struct Game3 : roomtest::RoomGame {
+  Game3() : RoomGame(1, 3) {
     go("zoom13");
     wait(100);
     log();

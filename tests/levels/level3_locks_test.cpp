@@ -1,6 +1,6 @@
 // Level 3's dial locks: the coin lock on the coin box, the flower lock of the red box and the jar
 // lock of the pink box, each shut until its gate is met, then opened by a full turn of one piece.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class Level3Lock : public ::testing::TestWithParam<LockCase> {};
 // once, and 300 ms later the solved flag, the clue item dropped once and the opened holder.
 TEST_P(Level3Lock, OpensOnlyWithItsGateOnAFullTurn) {
   const LockCase& c = GetParam();
-  level2test::Level2Game g(1, 3);
+  roomtest::RoomGame g(1, 3);
   g.take(17);
   g.go(c.view);
   g.wait(100);
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Level3, Level3Lock, ::testing::ValuesIn(kLocks),
 // Solved again after the view is entered once more, the jar lock repeats its advert and its jump
 // but drops no second item.
 TEST(JarLock, SolvedAgainDropsNothingMore) {
-  level2test::Level2Game g(1, 3);
+  roomtest::RoomGame g(1, 3);
   g.take(12);
   for (int round = 1; round <= 2; ++round) {
     g.go("zoom21");

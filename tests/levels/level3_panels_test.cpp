@@ -1,6 +1,6 @@
 // Level 3's item panels: the note, the purse, the colour card and the jar label slide in when
 // their item is selected; closing puts the item back, except the purse once it gave up the matches.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Level3Panel : public ::testing::TestWithParam<PanelCase> {};
 
 TEST_P(Level3Panel, ClosingPutsTheItemBackUnlessItGaveUpItsThing) {
   const PanelCase& c = GetParam();
-  level2test::Level2Game g(1, 3);
+  roomtest::RoomGame g(1, 3);
   g.take(c.item);
   g.take(17);
   std::string k = std::to_string(c.panel), item = "bgClip.storagedevice.stobj" + std::to_string(c.item);

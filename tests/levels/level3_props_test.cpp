@@ -1,11 +1,11 @@
 // Level 3's props across views: the cupboard's view links, the wire box revisited, the candle's
 // timing, re-entry of the room view, and the end sequence from the exit key to the result page.
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace {
 
-struct Game3 : level2test::Level2Game {
-  Game3() : Level2Game(1, 3) {}
+struct Game3 : roomtest::RoomGame {
+  Game3() : RoomGame(1, 3) {}
   void use(int item, const std::string& hotspot) {
     runAll({"press bgClip.storagedevice.stobj" + std::to_string(item), "press " + hotspot});
   }

@@ -2,13 +2,13 @@
 // Level 4 played in the whole game from its tile, with the framework tests' helpers.
 #include <string>
 
-#include "tests/levels/level2_game.h"
+#include "tests/levels/room_game.h"
 
 namespace level4test {
 
-class Level4Game : public level2test::Level2Game {
+class Level4Game : public roomtest::RoomGame {
  public:
-  Level4Game() : Level2Game(1, 4) {}
+  Level4Game() : RoomGame(1, 4) {}
 
   // Item N selected in the bar and a hot spot pressed, as a player uses an item.
   void use(int item, const std::string& spot) {

@@ -1,19 +1,20 @@
 #pragma once
-// Level 2 played in the whole game, for the tests of the room framework and of level 2: the
-// shipped scene data, the headless services on a store of its own, the real shell, and the
-// headless driver's commands to press things through hit testing as a finger would.
+// A room of the first-generation framework (level 2 unless told another tile) played in the whole
+// game, for the tests of the framework and of its levels: the shipped scene data, the headless
+// services on a store of its own, the real shell, and the headless driver's commands to press
+// things through hit testing as a finger would.
 #include <string>
 
 #include "levels/framework/Level.h"
 #include "tests/support/PlayedGame.h"
 
-namespace level2test {
+namespace roomtest {
 
-class Level2Game : public testsupport::PlayedGame {
+class RoomGame : public testsupport::PlayedGame {
  public:
   // Starts the game and plays level 2 (or another room of the framework) from its tile, up to
   // the level's first start.
-  explicit Level2Game(std::uint64_t seed = 1, int tile = 2) : PlayedGame(seed), tile_(tile) {
+  explicit RoomGame(std::uint64_t seed = 1, int tile = 2) : PlayedGame(seed), tile_(tile) {
     wait(4500);
     playFromTile();
   }
@@ -45,4 +46,4 @@ class Level2Game : public testsupport::PlayedGame {
   int tile_;
 };
 
-}  // namespace level2test
+}  // namespace roomtest
