@@ -14,7 +14,7 @@ constexpr auto lock = framework::dialLock;
 // The room's three locks act only while they are shown: leaving the view during the 300 ms
 // before the step loses the solve.
 puzzles::DialLockRows shownOnly(puzzles::DialLockRows rows) {
-  rows.successNeedsStage = true;
+  rows.reach = puzzles::StepReach::OnlyWhileShown;
   return rows;
 }
 

@@ -98,9 +98,7 @@ void ColourBarGrid::click_fun(tr::Event &e) {
     after(rows_->groupStepMs, [this, g] { groupStep(g); });
   }
   if (t[1] && t[2] && t[3] && t[4])
-    after(rows_->successDelayMs, [this] {
-      if (rows_->success) rows_->success(*this);
-    });
+    scheduleSuccess(*this, rows_->successDelayMs, StepReach::EvenWhenLeft, rows_->success);
 }
 
 void ColourBarGrid::groupStep(std::size_t group) {

@@ -21,10 +21,7 @@ void DialLock::click_fun(tr::Event& e) {
   piece->gotoAndStop(piece->currentFrame() >= rows_->states ? 1 : piece->currentFrame() + 1);
   if (!opens()) return;
   armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, false);
-  after(rows_->successDelayMs, [this] {
-    if (rows_->successNeedsStage && !onStage()) return;
-    if (rows_->success) rows_->success(*this);
-  });
+  scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
   askInterstitial();
 }
 

@@ -19,9 +19,7 @@ struct DialLockRows {
   int successDelayMs = 0;
   tr::Ev input = tr::Ev::Press;
   PuzzleStep success{};
-  // In the later rooms a lock's delayed step reaches the level from the lock's place on screen:
-  // once its view was left, the step does nothing and the lock must be solved again.
-  bool successNeedsStage = false;
+  StepReach reach = StepReach::EvenWhenLeft;
 };
 
 class DialLock : public tr::Clip {

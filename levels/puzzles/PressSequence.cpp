@@ -40,9 +40,7 @@ void PressSequence::click_fun(tr::Event& e) {
   }
   bool* done = rows_->complete(*this);
   if (done && *done) {
-    after(rows_->stepDelayMs, [this] {
-      if (rows_->step) rows_->step(*this);
-    });
+    scheduleSuccess(*this, rows_->stepDelayMs, StepReach::EvenWhenLeft, rows_->step);
     askInterstitial();
   }
 }

@@ -6,4 +6,11 @@ namespace puzzles {
 
 void askInterstitial() { framework::shellcontract::interAdFun(); }
 
+void scheduleSuccess(tr::Clip& puzzle, int ms, StepReach reach, const PuzzleStep& step) {
+  puzzle.after(ms, [&puzzle, reach, step] {
+    if (reach == StepReach::OnlyWhileShown && !puzzle.onStage()) return;
+    if (step) step(puzzle);
+  });
+}
+
 }  // namespace puzzles

@@ -12,8 +12,16 @@ namespace puzzles {
 
 // A Boolean of the puzzle's level, found when the puzzle acts; null when it belongs to none.
 using LevelFlag = std::function<bool*(tr::Node& puzzle)>;
-// The delayed success step: it acts on the puzzle's level also once the puzzle's view was left.
+// The delayed success step.
 using PuzzleStep = std::function<void(tr::Node& puzzle)>;
+
+// Which rooms' rule the success step follows: in the early rooms it acts on the level also once
+// the puzzle's view was left; in the later rooms it reaches the level from the puzzle's place on
+// screen, so the step of a puzzle no longer shown does nothing and the puzzle must be solved again.
+enum class StepReach { EvenWhenLeft, OnlyWhileShown };
+
+// Schedules the success step `ms` after the solving press, under the rule of `reach`.
+void scheduleSuccess(tr::Clip& puzzle, int ms, StepReach reach, const PuzzleStep& step);
 
 // Arms (or disarms) the pieces prefix1 .. prefixN: a hand cursor and `handler` on `input`.
 template <class T>
