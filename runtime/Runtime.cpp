@@ -172,12 +172,23 @@ void Runtime::advanceFrames(int n) {
   for (int i = 0; i < n; ++i) advance(nextFrameTime() - now_);
 }
 
-void Runtime::collectPlaying(Node& n, std::vector<std::shared_ptr<Clip>>& out) {
+namespace {
+// Every clip of the tree that plays its timeline, in tree order.
+void collectPlaying(const Node& n, std::vector<std::shared_ptr<Clip>>& out) {
   for (const auto& c : n.children()) {
     if (auto clip = std::dynamic_pointer_cast<Clip>(c); clip && clip->isPlaying()) out.push_back(clip);
     collectPlaying(*c, out);
   }
 }
+
+bool anyPlaying(const Node& n) {
+  for (const auto& c : n.children()) {
+    if (auto* clip = dynamic_cast<const Clip*>(c.get()); clip && clip->isPlaying()) return true;
+    if (anyPlaying(*c)) return true;
+  }
+  return false;
+}
+}  // namespace
 
 void Runtime::displayFrame() {
   ++frames_;
@@ -217,10 +228,7 @@ void Runtime::watchEnterFrame(Node& node) {
 }
 
 bool Runtime::animating() const {
-  if (!tweens_.empty() || !frameListeners_.empty()) return true;
-  std::vector<std::shared_ptr<Clip>> playing;
-  const_cast<Runtime*>(this)->collectPlaying(*stage_, playing);
-  return !playing.empty();
+  return !tweens_.empty() || !frameListeners_.empty() || anyPlaying(*stage_);
 }
 
 // ---- tweens ----------------------------------------------------------------------------------

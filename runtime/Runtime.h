@@ -116,7 +116,6 @@ class Runtime {
   void runTimer(TimerKey key);
   void displayFrame();
   void updateTweens();
-  void collectPlaying(Node& n, std::vector<std::shared_ptr<Clip>>& out);
   std::vector<std::shared_ptr<Node>> pathOf(Node* n) const;
   void dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>& path, double x, double y);
   void updateHover(const std::vector<std::shared_ptr<Node>>& now);
