@@ -1,36 +1,28 @@
 #pragma once
-// What makes a level of the first generation: its numbers and tables. The framework's routines
-// are the same for every level; a level is one RoomTables.
+// What makes a level of the first generation: its numbers and tables. The generation's routines
+// are the same for every level; a level is one RoomTables, built of the rows every room shares
+// (room/Tables.h) and the generation's own below.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "levels/framework/Progress.h"
+#include "levels/room/Progress.h"
+#include "levels/room/Tables.h"
 #include "runtime/Node.h"
 
-namespace framework {
+namespace generation1 {
+
+using room::Completion;
+using room::FlagNames;
+using room::FreeFun;
+using room::Sync;
+using room::UseRule;
+using room::ViewLink;
+using room::FlagFamily;
+using room::operator+;
 
 class Level;
-
-using FlagNames = std::vector<std::string>;
-
-// View sync: `prop` (a path in the view shown) goes to `frame` once every flag of `when` is set;
-// a consuming entry clears those flags first, so it acts on one entry only.
-struct Sync {
-  std::string prop{};
-  int frame = 1;
-  FlagNames when{};
-  bool consumes = false;
-};
-
-// A view link of a close-up view: its press sends the level to `view`. It is armed on the
-// entries made while `when` is set (on every entry when empty).
-struct ViewLink {
-  std::string child{};
-  std::string view{};
-  std::string when{};
-};
 
 // A piece of counter item `counter` (1: taken by addfun1, 2: addfun2) lying in the view.
 struct CounterPiece {
@@ -51,29 +43,6 @@ struct View {
   std::vector<CounterPiece> pieces{};
 };
 
-// A socket set's completion test: once every flag is set, the prop opens and an interstitial
-// is asked for. Made at once, or in a one-shot delay of its own for each use.
-struct Completion {
-  FlagNames all{};
-  std::string prop{};
-  int frame = 2;
-  int delayMs = 0;
-};
-
-// Use rule: one of `items` selected and hot spot `hotspot` pressed. The item is removed, then
-// the flags are set, the prop goes to its frame, the completion test runs, the advert is asked.
-struct UseRule {
-  std::vector<int> items{};
-  int hotspot = 0;
-  FlagNames flags{};
-  std::string prop{};
-  int frame = 0;
-  std::optional<Completion> completion{};
-  bool interAdFun = false;
-  // A reusable item: it stays in the bar until every one of these flags is set.
-  FlagNames removeOnceAll{};
-};
-
 // Item panel K of item N: an optional gate flag set on opening, and an optional drop rule:
 // once `drop` is set, the close removes the item, once (`dropGuard`).
 struct Panel {
@@ -83,22 +52,6 @@ struct Panel {
   std::string drop{};
   std::string dropGuard{};
   std::function<void(Level&)> closed{};  // the level's own step at the end of the close
-};
-
-// Where an item panel slides, and in how long (the runtime's one easing).
-struct PanelMotion {
-  tr::Point in{};
-  int inMs = 0;
-  tr::Point out{};
-  int outMs = 0;
-};
-
-// freefunN: once `flag` is set, drops `item` (guarded by `guard`). Called by puzzles.
-struct FreeFun {
-  int n = 0;
-  std::string flag{};
-  std::string guard{};
-  int item = 0;
 };
 
 // addstorage places nothing for `item` while count `count` is above `above` (counter items).
@@ -142,7 +95,6 @@ struct RoomTables {
   std::optional<CounterException> counterException{};
   std::vector<Counter> counters{};  // taken by addfun1, addfun2, ...
   std::vector<Panel> panels{};
-  PanelMotion panelMotion{};
   std::vector<UseRule> useRules{};
   std::vector<FreeFun> freefuns{};
   std::vector<FlagFamily> flags{};
@@ -150,4 +102,4 @@ struct RoomTables {
   std::function<void(Level&)> afterTaking{};  // the level's own step at the end of a pick-up
 };
 
-}  // namespace framework
+}  // namespace generation1

@@ -3,19 +3,25 @@
 // views of one room ("bg1", then the close-up views "zoomN"), with the views and navigation, the
 // inventory bar, selection, use rules and item removal, the item panels, and the level's start
 // and end. Every level of the generation is this class with its own tables (RoomTables); props
-// and puzzles read and write its public fields and call its routines by name.
+// and puzzles reach it as their room (room::Room).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "levels/framework/Progress.h"
-#include "levels/framework/SlotBar.h"
-#include "levels/framework/Tables.h"
+#include "levels/generation1/Tables.h"
+#include "levels/room/PageArrows.h"
+#include "levels/room/Progress.h"
+#include "levels/room/Registration.h"
+#include "levels/room/Room.h"
+#include "levels/room/SlotBar.h"
 #include "runtime/Clip.h"
 
-namespace framework {
+namespace generation1 {
 
-class Level : public tr::Clip {
+using room::Progress;
+using room::SlotBar;
+
+class Level : public tr::Clip, public room::Room {
  public:
   Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables);
 
@@ -36,15 +42,27 @@ class Level : public tr::Clip {
   tr::Glow glow, glow1;  // on the selected item, on its slot
   Progress progress;
 
-  bool& flag(std::string_view name) { return progress.flag(name); }
-  int& count(std::string_view name) { return progress.count(name); }
+  // ---- the room that props and puzzles see ----
+  tr::Clip& levelClip() override { return *this; }
+  int levelNumber() const override { return tables_->level; }
+  bool& flag(std::string_view name) override { return progress.flag(name); }
+  int& count(std::string_view name) override { return progress.count(name); }
+  void goView(const std::string& label) override { gotoAndStop(label); }
+  void showCover(bool shown) override;
+  void showBack(bool shown) override;
+  void offer(tr::Node& thing) override;
+  bool taken(std::string_view thing) override;
+  void armHotspot(tr::Node& spot) override;
+  void armCounterPiece(tr::Node& piece, int counter) override { armPiece(piece, counter); }
+  tr::Ref<tr::Clip> itemClip(int item) override { return bar_.itemClip(item); }
+  void freefun(int n) override;  // freefun1, freefun2, ...: the drops that puzzles call
+  void endLevel() override { tweeningFunc(); }
 
   // ---- start and end ----
   void startGame();
   void tweeningFunc();
 
   // ---- views and navigation ----
-  void goView(const std::string& label) { gotoAndStop(label); }
   void currentbg(const std::string& label);
   void hitfun(tr::Event& e);
   void backfun();
@@ -65,7 +83,6 @@ class Level : public tr::Clip {
   void hitobject(tr::Event& e);
   void stobjfixed(bool fixed);
   void removeItem(int item);
-  void freefun(int n);  // freefun1, freefun2, ...: the drops that puzzles call
 
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
@@ -84,8 +101,6 @@ class Level : public tr::Clip {
   void wire(const View& view);
   void sync(const View& view);
   void arrowTests(bool withConditions);
-  void setNextArrow(bool enabled, double disabledAlpha);
-  void setPrevArrow(bool enabled, double disabledAlpha);
   void clearHighlights();
   void runRule(const UseRule& rule, int item);
   const Counter* counter(int n) const;
@@ -99,15 +114,11 @@ class Level : public tr::Clip {
 
   std::shared_ptr<const RoomTables> tables_;
   SlotBar bar_;
+  room::PageArrows arrows_;
   std::vector<View> views_;  // the view on each frame (index 0 unused)
 };
 
-// The level a prop or puzzle belongs to (also once its view was left); null outside a level.
-Level* levelOf(const tr::Node& node);
-
 // Registers a level class under its name ("level2"): this class made with the level's tables.
-struct LevelRegistration {
-  LevelRegistration(const std::string& name, RoomTables tables);
-};
+using LevelRegistration = room::Registration<Level, RoomTables>;
 
-}  // namespace framework
+}  // namespace generation1

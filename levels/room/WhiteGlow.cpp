@@ -1,6 +1,6 @@
-#include "levels/framework/Glow.h"
+#include "levels/room/WhiteGlow.h"
 
-namespace framework {
+namespace room {
 
 tr::Glow whiteGlow(double blur, double strength, int quality) {
   tr::Glow g;
@@ -12,4 +12,4 @@ tr::Glow whiteGlow(double blur, double strength, int quality) {
   return g;
 }
 
-}  // namespace framework
+}  // namespace room

@@ -1,19 +1,18 @@
 // The level object: its construction, its start routine and its end routine.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
 #include <stdexcept>
 
-#include "levels/framework/Glow.h"
-#include "levels/framework/ShellContract.h"
-#include "runtime/ClassRegistry.h"
+#include "levels/room/WhiteGlow.h"
+#include "levels/room/ShellContract.h"
+#include "levels/generation1/Generation.h"
 #include "runtime/Runtime.h"
 
-namespace framework {
+namespace generation1 {
 
 namespace {
 constexpr int kStartHighlightSlots = 28;  // the first start clears the highlight of slots 1 to 28
 constexpr double kArrowStartAlpha = 0.58;
-constexpr int kEndDelayMs = 1000;  // from the end routine to the result page
 
 tr::Clip& barOf(tr::Clip& level) {
   auto bar = level.clip("storagedevice");
@@ -23,14 +22,13 @@ tr::Clip& barOf(tr::Clip& level) {
 
 }  // namespace
 
-Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owningLevel()); }
-
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
-    : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), SlotBarShape{.items = tables_->items}) {
+    : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
+      arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press) {
   markAsLevel();
   bg1array = tables_->bg1array;
-  glow = whiteGlow(5, 4, 4);
-  glow1 = whiteGlow(7, 5, 5);
+  glow = room::selectedItemGlow();
+  glow1 = room::selectedSlotGlow();
   for (const auto& f : tables_->flags) progress.declare(f);
   for (const auto& c : tables_->counts) progress.declareCount(c);
   exposeFields();
@@ -75,16 +73,15 @@ void Level::exposeFields() {
 }
 
 void Level::startGame() {
-  node("panel_stop_mc")->visible = false;
-  node("stop_mc")->visible = false;
-  shellcontract::showOphide(false);
+  if (kStartHidesCovers) {
+    node("panel_stop_mc")->visible = false;
+    node("stop_mc")->visible = false;
+  }
+  room::shellcontract::showOphide(false);
   if (gamestart) return;
   for (int i = 1; i <= kStartHighlightSlots; ++i) bar_.slotClip(i)->clearGlow();
-  shellcontract::startClock(tables_->level);
-  node("nhit")->visible = true;
-  node("phit")->visible = true;
-  node("next_inv")->setAlpha(kArrowStartAlpha);
-  node("prev_inv")->setAlpha(kArrowStartAlpha);
+  room::shellcontract::startClock(tables_->level);
+  arrows_.start(kArrowStartAlpha);
   gamestart = true;
   dummy.reset();
   bar_.recordHomes();
@@ -97,13 +94,12 @@ void Level::startGame() {
 }
 
 void Level::tweeningFunc() {
-  shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { shellcontract::showResultPage(); });
+  room::shellcontract::stopClock(tables_->level);
+  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
 }
 
-LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
-  auto shared = std::make_shared<const RoomTables>(std::move(tables));
-  tr::ClassRegistry::global().add(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
-}
+void Level::showCover(bool shown) { node("stop_mc")->visible = shown; }
 
-}  // namespace framework
+void Level::showBack(bool shown) { node("back_btn")->visible = shown; }
+
+}  // namespace generation1

@@ -8,12 +8,14 @@
 // clips, under the names the framework gives them (`free`, `objectId` and `id`, `refid` in the
 // first generation).
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/Clip.h"
 
-namespace framework {
+namespace room {
 
 struct SlotBarShape {
   int slots = 30;                   // pos1 .. posN
@@ -22,6 +24,8 @@ struct SlotBarShape {
   tr::Point parking{0.45, -428.6};  // where slots before the page shown wait, in the bar's coordinates
   std::string slotPrefix = "pos";
   std::string itemPrefix = "stobj";
+  std::string thingPrefix = "thing";  // the things that put item N into the bar: thingN
+  std::string takenPrefix = "th";     // the flag family of taken things: thN
   std::string slotItemField = "objectId";
   std::string itemSlotField = "refid";
 };
@@ -41,6 +45,11 @@ class SlotBar {
   SlotBar(tr::Clip& bar, SlotBarShape shape);
 
   const SlotBarShape& shape() const { return shape_; }
+  // The number in an item's or a thing's instance name, by the shape's prefixes.
+  std::optional<int> itemNumber(std::string_view name) const;
+  std::optional<int> thingNumber(std::string_view name) const;
+  // The taken flag of item N ("th12").
+  std::string takenFlag(int n) const { return shape_.takenPrefix + std::to_string(n); }
   bool hasSlot(int i) const { return i >= 1 && i <= shape_.slots; }
   bool hasItem(int n) const { return n >= 1 && n <= shape_.items; }
   // Out of range: a throwaway state that nothing reads, so a bad number changes nothing.
@@ -87,4 +96,4 @@ class SlotBar {
   Item noItem_;
 };
 
-}  // namespace framework
+}  // namespace room

@@ -1,8 +1,8 @@
-#include "levels/framework/Progress.h"
+#include "levels/room/Progress.h"
 
 #include <stdexcept>
 
-namespace framework {
+namespace room {
 
 namespace {
 // "open21" is family "open", number 21; "onevar" has no number.
@@ -56,4 +56,4 @@ void Progress::exposeTo(tr::FieldTable& fields) {
   for (auto& [name, value] : counts_) fields.expose(name, value);
 }
 
-}  // namespace framework
+}  // namespace room

@@ -1,6 +1,8 @@
-#include "levels/framework/SlotBar.h"
+#include "levels/room/SlotBar.h"
 
-namespace framework {
+#include "levels/room/Names.h"
+
+namespace room {
 
 SlotBar::SlotBar(tr::Clip& bar, SlotBarShape shape)
     : bar_(bar),
@@ -20,6 +22,10 @@ SlotBar::SlotBar(tr::Clip& bar, SlotBarShape shape)
     f.expose(shape_.itemSlotField, items_[static_cast<std::size_t>(n)].refid);
   }
 }
+
+std::optional<int> SlotBar::itemNumber(std::string_view name) const { return numberAfter(name, shape_.itemPrefix); }
+
+std::optional<int> SlotBar::thingNumber(std::string_view name) const { return numberAfter(name, shape_.thingPrefix); }
 
 SlotBar::Slot& SlotBar::slot(int i) {
   if (!hasSlot(i)) return noSlot_ = {};
@@ -121,4 +127,4 @@ void SlotBar::moveToHome(int i, int homeOf) {
   if (hasSlot(homeOf)) moveSlot(i, home(homeOf));
 }
 
-}  // namespace framework
+}  // namespace room

@@ -1,7 +1,7 @@
 #pragma once
 // What levels, props and puzzles use of the shell, and nothing else of it: the contract of the
 // game shell, reached through the shell that is running.
-namespace framework::shellcontract {
+namespace room::shellcontract {
 
 // The shell's cover `ophide` over its options button, shown while an item panel is open.
 void showOphide(bool shown);
@@ -16,7 +16,10 @@ void scoreFunc(int level);
 void incFunc();
 // An interstitial advert if one is ready, else a request for one.
 void interAdFun();
-// The main timeline to the result page "escapepage".
-void showResultPage();
+// The page a level ends on: the result page "escapepage", or the totals page "scorepage" that
+// follows the last level.
+enum class EndPage { Result, Totals };
+// The main timeline to that page.
+void showEndPage(EndPage page);
 
-}  // namespace framework::shellcontract
+}  // namespace room::shellcontract

@@ -1,21 +1,19 @@
 // Views and navigation: the entry scripts of the room view and the close-up views, view sync,
 // the hit areas of the room view and the back button.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
+#include "levels/generation1/Generation.h"
+#include "levels/room/Names.h"
 #include "runtime/Runtime.h"
 
-namespace framework {
+namespace generation1 {
 
-namespace {
-constexpr int kStartDelayMs = 10;  // the room view's entry schedules the start this much later
-}
 
 void Level::roomEntry(const View& view) {
   stop();
   currentbg("bg1");
   after(kStartDelayMs, [this] { startGame(); });
   node("back_btn")->on(tr::Ev::Press, this, &Level::backfun);
-  node("next_inv")->on(tr::Ev::Press, this, &Level::movenext_inv);
-  node("prev_inv")->on(tr::Ev::Press, this, &Level::moveprev_inv);
+  arrows_.arm(this, &Level::movenext_inv, &Level::moveprev_inv);
   for (std::size_t n = 1; n < bg1array.size(); ++n) {
     auto hit = node("hit" + std::to_string(n));
     hit->mouseEnabled = true;
@@ -41,7 +39,7 @@ void Level::closeUpEntry(const View& view) {
 
 void Level::wire(const View& view) {
   for (int n : view.things) {
-    auto thing = node("thing" + std::to_string(n));
+    auto thing = node(bar_.shape().thingPrefix + std::to_string(n));
     thing->buttonMode = true;
     thing->on(tr::Ev::Press, this, &Level::addstoragefunction);
   }
@@ -52,18 +50,14 @@ void Level::wire(const View& view) {
     child->buttonMode = true;
     child->on(tr::Ev::Press, this, &Level::linkfun);
   }
-  for (const auto& path : view.hotspots) {
-    auto spot = node(path);
-    spot->buttonMode = true;
-    spot->on(tr::Ev::Press, this, &Level::hitobject);
-  }
+  for (const auto& path : view.hotspots) armHotspot(*node(path));
 }
 
 // Re-applies the flags to the props of the view: each true entry sends its prop to its frame,
 // running that frame's script, so the last true entry for a prop decides.
 void Level::sync(const View& view) {
   for (int n : view.hideTaken)
-    if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
+    if (flag(bar_.takenFlag(n))) node(bar_.shape().thingPrefix + std::to_string(n))->visible = false;
   for (const auto& s : view.syncs) {
     if (!progress.all(s.when)) continue;
     if (s.consumes)
@@ -80,10 +74,15 @@ void Level::linkfun(tr::Event& e) {
     if (link.child == e.currentTarget->name) return goView(link.view);
 }
 
+void Level::armHotspot(tr::Node& spot) {
+  spot.buttonMode = true;
+  spot.on(tr::Ev::Press, this, &Level::hitobject);
+}
+
 void Level::currentbg(const std::string& label) { node("back_btn")->visible = label != "bg1"; }
 
 void Level::hitfun(tr::Event& e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, 3);
+  auto n = room::numberAfter(e.currentTarget->name, "hit");
   if (n && *n >= 1 && static_cast<std::size_t>(*n) < bg1array.size()) goView(bg1array[static_cast<std::size_t>(*n)]);
 }
 
@@ -95,4 +94,4 @@ void Level::backfun() {
   goView(label);
 }
 
-}  // namespace framework
+}  // namespace generation1

@@ -1,7 +1,9 @@
 // Level 1's strip: taking a thing, compaction, the strip pages and the next-arrow state.
-#include "levels/level1/Strip.h"
+#include "levels/level1framework/Strip.h"
 
-namespace room1 {
+#include "levels/level1framework/Framework.h"
+
+namespace level1framework {
 
 namespace {
 constexpr int kSlots = 30;
@@ -11,19 +13,22 @@ constexpr double kFirstAlpha = 0.58;  // an arrow never used yet
 constexpr double kDimAlpha = 0.5;
 constexpr int kPasses = 30;
 
-framework::SlotBarShape stripShape() {
-  framework::SlotBarShape s;
+room::SlotBarShape stripShape(int items) {
+  room::SlotBarShape s;
   s.slots = kSlots;
   s.usable = kUsableSlots;
-  s.items = kItems;
+  s.items = items;
   s.itemPrefix = "obj";
+  s.thingPrefix = "thinks";
+  s.takenPrefix = "temp";
   s.slotItemField = "objId";
   s.itemSlotField = "refId";
   return s;
 }
 }  // namespace
 
-Strip::Strip(level1& level) : level_(level), bar_(*level.clip("invantory"), stripShape()) {}
+Strip::Strip(tr::Clip& level, int items)
+    : bar_(*level.clip("invantory"), stripShape(items)), arrows_(level, arrowNames(), kInput) {}
 
 void Strip::exposeFields(tr::FieldTable& f) {
   f.expose("space", space);
@@ -36,10 +41,7 @@ void Strip::exposeFields(tr::FieldTable& f) {
 }
 
 void Strip::start() {
-  level_.node("nhit")->visible = true;
-  level_.node("phit")->visible = true;
-  level_.node("next_btn")->setAlpha(kFirstAlpha);
-  level_.node("prav_btn")->setAlpha(kFirstAlpha);
+  arrows_.start(kFirstAlpha);
   bar_.recordHomes();
   bar_.clear();
 }
@@ -53,34 +55,24 @@ void Strip::place(int item) {
 
 // ---- compaction and the next arrow -------------------------------------------------------------
 
-void Strip::setNext(bool enabled, double disabledAlpha) {
-  level_.node("nhit")->visible = !enabled;
-  level_.node("next_btn")->setAlpha(enabled ? 1 : disabledAlpha);
-}
-
-void Strip::setPrev(bool enabled, double disabledAlpha) {
-  level_.node("phit")->visible = !enabled;
-  level_.node("prav_btn")->setAlpha(enabled ? 1 : disabledAlpha);
-}
-
 // The next arrow follows the first slot of the following page, for the page shown. A strip that
 // has never held five items leaves the arrow as the start set it.
 void Strip::nextArrowTests() {
   if (bar_.occupied(5) && scount1 == 0 && !inVar[1]) {
     inVar[1] = true;
-    setNext(true, kDimAlpha);
+    arrows_.setNext(true, kDimAlpha);
   }
   if (bar_.occupied(11) && scount1 == 1 && !inVar[2]) {
     inVar[2] = true;
-    setNext(true, kDimAlpha);
+    arrows_.setNext(true, kDimAlpha);
   }
   if (!bar_.occupied(6) && scount1 == 0 && inVar[1]) {
     inVar[1] = false;
-    setNext(false, kDimAlpha);
+    arrows_.setNext(false, kDimAlpha);
   }
   if (!bar_.occupied(11) && scount1 == 1 && inVar[2]) {
     inVar[2] = false;
-    setNext(false, kDimAlpha);
+    arrows_.setNext(false, kDimAlpha);
   }
 }
 
@@ -107,11 +99,11 @@ void Strip::Next_fun() {
   if (scount1 >= kLastPage) return;
   ++scount1;
   scount2 = scount1 * kShownSlots;
-  setPrev(true, kDimAlpha);
+  arrows_.setPrev(true, kDimAlpha);
   if (scount1 == 1)
-    setNext(inVar[2], kDimAlpha);
+    arrows_.setNext(inVar[2], kDimAlpha);
   else
-    setNext(false, kFirstAlpha);  // slot 16 never holds an item
+    arrows_.setNext(false, kFirstAlpha);  // slot 16 never holds an item
   for (int n = 1; n <= kSlots; ++n) {
     if (n <= scount2)
       bar_.park(n);
@@ -126,49 +118,16 @@ void Strip::prav_fun() {
   if (scount1 == 1) {
     scount2 = 1;
     scount3 = 0;
-    setPrev(false, kDimAlpha);
-    setNext(inVar[1], kDimAlpha);
+    arrows_.setPrev(false, kDimAlpha);
+    arrows_.setNext(inVar[1], kDimAlpha);
   } else {
     scount2 = kShownSlots + 1;
     scount3 = kShownSlots;
-    setPrev(true, kDimAlpha);
-    setNext(inVar[2], kDimAlpha);
+    arrows_.setPrev(true, kDimAlpha);
+    arrows_.setNext(inVar[2], kDimAlpha);
   }
   for (int n = kSlots; n >= scount2; --n) moveToHome(n, n - scount3);
   --scount1;
 }
 
-// ---- the level's strip routines ----------------------------------------------------------------
-
-tr::Clip& level1::item(int n) const { return *clip("invantory.obj" + std::to_string(n)); }
-
-void level1::addToinvantory(tr::Event& e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, 6);
-  if (!n || *n < 1 || *n > kItems) return;
-  // A full strip leaves the thing where it is rather than losing its item.
-  if (!strip_->hasFreeSlot()) return;
-  e.currentTarget->visible = false;
-  temp[*n] = true;
-  strip_->place(*n);
-  moveinvantory();
-}
-
-void level1::moveinvantory() { strip_->moveinvantory(); }
-void level1::Next_fun() { strip_->Next_fun(); }
-void level1::prav_fun() { strip_->prav_fun(); }
-bool level1::holdsSlot(int n) const { return strip_->bar().holdsItsSlot(n); }
-
-void level1::removeItem(int n) {
-  if (!holdsSlot(n)) return;
-  strip_->bar().freeItem(n);
-  moveinvantory();
-}
-
-tr::Ref<tr::Node> level1::slotOf(int n) const {
-  auto& bar = strip_->bar();
-  int slot = bar.item(n).refid;
-  if (!bar.hasSlot(slot)) return {};
-  return std::shared_ptr<tr::Node>(bar.slotClip(slot).shared());
-}
-
-}  // namespace room1
+}  // namespace level1framework

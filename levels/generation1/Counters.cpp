@@ -1,8 +1,9 @@
 // Counter items: many like pieces collected into one item of the bar, whose text field shows how
 // many are held, and placed one by one on the counter's hot spot once every piece is taken.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
+#include "levels/room/Names.h"
 
-namespace framework {
+namespace generation1 {
 
 void Level::showCount(const Counter& c) {
   bar_.itemClip(c.item)->textField(c.text)->text = std::to_string(count(c.count));
@@ -21,7 +22,7 @@ void Level::armPiece(tr::Node& piece, int n) {
     piece.on(tr::Ev::Press, this, &Level::addfun1);
   else
     piece.on(tr::Ev::Press, this, &Level::addfun2);
-  auto k = tr::numberAfterPrefix(piece.name, c->piecePrefix.size());
+  auto k = room::numberAfter(piece.name, c->piecePrefix);
   if (k && flag(c->pieceFlag + std::to_string(*k))) piece.visible = false;
 }
 
@@ -31,7 +32,7 @@ void Level::takePiece(int n, tr::Event& e) {
   const Counter& c = *found;
   tr::Node& piece = *e.currentTarget;
   piece.visible = false;
-  auto k = tr::numberAfterPrefix(piece.name, c.piecePrefix.size());
+  auto k = room::numberAfter(piece.name, c.piecePrefix);
   if (!k) return;
   flag(c.pieceFlag + std::to_string(*k)) = true;
   ++count(c.count);
@@ -51,4 +52,4 @@ void Level::useCounter(const Counter& c) {
   if (!c.useFlag.empty()) flag(c.useFlag) = true;
 }
 
-}  // namespace framework
+}  // namespace generation1

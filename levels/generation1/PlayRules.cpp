@@ -1,12 +1,12 @@
-// Rules the room framework keeps whatever the player does; random play checks them after every
+// Rules the first generation keeps whatever the player does; random play checks them after every
 // event, on the level being played.
 #include "runtime/Checks.h"
 
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 #include "runtime/Runtime.h"
 #include "shell/Mainclass.h"
 
-namespace framework {
+namespace generation1 {
 
 namespace {
 
@@ -20,7 +20,7 @@ Level* playing(tr::Runtime& rt) {
 // The occupied slots are 1 to n, each linked both ways with its item, which stands on it; an
 // item out of the bar is never shown once taken.
 std::optional<std::string> barBroken(Level& l) {
-  SlotBar& bar = l.bar();
+  room::SlotBar& bar = l.bar();
   bool gap = false;
   for (int i = 1; i <= bar.shape().slots; ++i) {
     if (!bar.occupied(i)) {
@@ -37,7 +37,7 @@ std::optional<std::string> barBroken(Level& l) {
     if (s->x != it->x || s->y != it->y) return "item " + std::to_string(m) + " stands off its slot";
   }
   for (int m = 1; m <= bar.shape().items; ++m)
-    if (l.flag("th" + std::to_string(m)) && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
+    if (l.flag(bar.takenFlag(m)) && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
       return "item " + std::to_string(m) + " is shown, though it left the bar";
   return std::nullopt;
 }
@@ -67,4 +67,4 @@ const bool registered = [] {
 
 }  // namespace
 
-}  // namespace framework
+}  // namespace generation1

@@ -2,10 +2,12 @@
 // item panel); a hot spot pressed then runs the level's use rules for that item.
 #include <algorithm>
 
-#include "levels/framework/Level.h"
-#include "levels/framework/ShellContract.h"
+#include "levels/generation1/Generation.h"
+#include "levels/generation1/Level.h"
+#include "levels/room/Names.h"
+#include "levels/room/ShellContract.h"
 
-namespace framework {
+namespace generation1 {
 
 void Level::clearHighlights() {
   for (int i = 1; i <= tables_->items; ++i) {
@@ -21,7 +23,7 @@ void Level::selectfun(tr::Event& e) {
   }
   clearHighlights();
   auto item = std::dynamic_pointer_cast<tr::Clip>(e.currentTarget->shared_from_this());
-  auto n = tr::numberAfterPrefix(item->name, 5);
+  auto n = bar_.itemNumber(item->name);
   if (!n) return;
   item->setGlow(glow);
   bar_.slotClip(bar_.item(*n).refid)->setGlow(glow1);
@@ -34,7 +36,7 @@ void Level::selectfun(tr::Event& e) {
 void Level::hitobject(tr::Event& e) {
   if (!dummy) return;
   fix = false;
-  auto spot = tr::numberAfterPrefix(e.currentTarget->name, 8);
+  auto spot = room::numberAfter(e.currentTarget->name, kHotspotPrefix);
   int item = bar_.item(num).id;
   for (const auto& rule : tables_->useRules) {
     bool forItem = std::find(rule.items.begin(), rule.items.end(), item) != rule.items.end();
@@ -58,14 +60,14 @@ void Level::runRule(const UseRule& rule, int item) {
     else
       completionTest(*c);
   }
-  if (rule.interAdFun) shellcontract::interAdFun();
+  if (rule.interAdFun) room::shellcontract::interAdFun();
 }
 
 // A socket set is complete: the prop of the view shown opens and an interstitial is asked for.
 void Level::completionTest(const Completion& c) {
   if (!progress.all(c.all)) return;
   clip(c.prop)->gotoAndStop(c.frame);
-  shellcontract::interAdFun();
+  room::shellcontract::interAdFun();
 }
 
 void Level::stobjfixed(bool fixed) {
@@ -88,4 +90,4 @@ void Level::freefun(int n) {
   }
 }
 
-}  // namespace framework
+}  // namespace generation1

@@ -4,23 +4,25 @@
 // items and compaction are the shared slot-bar core's; the pages and the arrows are level 1's.
 #include <array>
 
-#include "levels/framework/SlotBar.h"
-#include "levels/level1/level1.h"
+#include "levels/room/PageArrows.h"
+#include "levels/room/SlotBar.h"
 #include "runtime/Fields.h"
 
-namespace room1 {
+namespace level1framework {
 
 inline constexpr int kUsableSlots = 15;  // only these ever hold an item
 
 class Strip {
  public:
-  explicit Strip(level1& level);
+  // The strip of the level clip's `invantory`, for items obj1 .. obj`items`.
+  Strip(tr::Clip& level, int items);
   void exposeFields(tr::FieldTable& f);
 
   // The once-only part of the level's start: arrows disabled, slot homes recorded, slots empty.
   void start();
 
-  framework::SlotBar& bar() { return bar_; }
+  room::SlotBar& bar() { return bar_; }
+  room::PageArrows& arrows() { return arrows_; }
   bool hasFreeSlot() const { return bar_.firstEmpty() <= kUsableSlots; }
   void place(int item);  // into the first free slot
   void moveinvantory();  // closes the gap left by a removal, then the next arrow
@@ -32,14 +34,12 @@ class Strip {
 
  private:
   void moveToHome(int slot, int home);  // slots past 15 have no home
-  void setNext(bool enabled, double disabledAlpha);
-  void setPrev(bool enabled, double disabledAlpha);
   void nextArrowTests();
 
-  level1& level_;
-  framework::SlotBar bar_;
+  room::SlotBar bar_;
+  room::PageArrows arrows_;
   int scount1 = 0, scount2 = 0, scount3 = 0;
   std::array<bool, 5> inVar{};  // inVar1..inVar4: slots 6, 11, 16, 21 held an item
 };
 
-}  // namespace room1
+}  // namespace level1framework

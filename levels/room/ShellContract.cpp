@@ -1,9 +1,9 @@
-#include "levels/framework/ShellContract.h"
+#include "levels/room/ShellContract.h"
 
 #include "shell/Mainclass.h"
 #include "shell/ShellAccess.h"
 
-namespace framework::shellcontract {
+namespace room::shellcontract {
 
 void showOphide(bool shown) { shell::theShell().node("ophide")->visible = shown; }
 
@@ -19,6 +19,8 @@ void incFunc() { shell::theShell().incFunc(); }
 
 void interAdFun() { shell::theShell().interAdFun(); }
 
-void showResultPage() { shell::theShell().gotoAndStop(shell::kResultPage); }
+void showEndPage(EndPage page) {
+  shell::theShell().gotoAndStop(page == EndPage::Totals ? shell::kTotalsPage : shell::kResultPage);
+}
 
-}  // namespace framework::shellcontract
+}  // namespace room::shellcontract

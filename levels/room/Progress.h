@@ -11,7 +11,7 @@
 
 #include "runtime/Fields.h"
 
-namespace framework {
+namespace room {
 
 // One declaration: prefix1 to prefixLast, or a single flag when last is 0.
 struct FlagFamily {
@@ -39,4 +39,4 @@ class Progress {
   std::map<std::string, int, std::less<>> counts_;
 };
 
-}  // namespace framework
+}  // namespace room

@@ -1,10 +1,12 @@
 // Item panels: selecting an item that has one slides it in over the view; its close button
 // slides it away and puts the item back, or drops it once the panel has given up its thing.
-#include "levels/framework/Level.h"
-#include "levels/framework/ShellContract.h"
+#include "levels/generation1/Generation.h"
+#include "levels/generation1/Level.h"
+#include "levels/room/Names.h"
+#include "levels/room/ShellContract.h"
 #include "runtime/Runtime.h"
 
-namespace framework {
+namespace generation1 {
 
 const Panel* Level::panelOfItem(int item) const {
   for (const auto& p : tables_->panels)
@@ -19,32 +21,32 @@ const Panel* Level::panelNumbered(int panel) const {
 }
 
 void Level::openPanel(const Panel& p) {
-  shellcontract::showOphide(true);
+  room::shellcontract::showOphide(true);
   node("panel_stop_mc")->visible = true;
   dummy.reset();
   panelvar1 = true;
   if (!p.gate.empty()) flag(p.gate) = true;
   bar_.itemClip(p.item)->visible = false;
   std::string k = std::to_string(p.panel);
-  auto panel = node("panel" + k);
+  auto panel = node(kPanelPrefix + k);
   panel->visible = true;
-  const PanelMotion& m = tables_->panelMotion;
+  const PanelMotion& m = kPanelMotion;
   // Opening again while the panel still slides out replaces that slide: it ends in view.
   tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
-  auto close = node("panel" + k + ".close" + k);
+  auto close = node(kPanelPrefix + k + "." + kClosePrefix + k);
   close->buttonMode = true;
   close->on(tr::Ev::Click, this, &Level::closefunc);
 }
 
 void Level::closefunc(tr::Event& e) {
-  auto k = tr::numberAfterPrefix(e.currentTarget->name, 5);
+  auto k = room::numberAfter(e.currentTarget->name, kClosePrefix);
   if (const Panel* p = k ? panelNumbered(*k) : nullptr) closePanel(*p);
 }
 
 void Level::closePanel(const Panel& p) {
-  shellcontract::showOphide(false);
-  auto panel = node("panel" + std::to_string(p.panel));
-  const PanelMotion& m = tables_->panelMotion;
+  room::shellcontract::showOphide(false);
+  auto panel = node(kPanelPrefix + std::to_string(p.panel));
+  const PanelMotion& m = kPanelMotion;
   tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
   dummy.reset();
   node("panel_stop_mc")->visible = false;
@@ -65,4 +67,4 @@ void Level::closePanel(const Panel& p) {
   if (p.closed) p.closed(*this);
 }
 
-}  // namespace framework
+}  // namespace generation1

@@ -1,8 +1,8 @@
 // The inventory bar of the first generation: taking things, placing items, compaction, and the
 // bar pages with their arrows.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
-namespace framework {
+namespace generation1 {
 
 namespace {
 constexpr int kPasses = 30;  // a compaction's passes
@@ -13,13 +13,24 @@ constexpr double kArrivalAlpha = 0.58;  // a disabled next arrow on arrival at p
 
 void Level::addstoragefunction(tr::Event& e) {
   tr::Node& thing = *e.currentTarget;
-  auto n = tr::numberAfterPrefix(thing.name, 5);
+  auto n = bar_.thingNumber(thing.name);
   thing.visible = false;
   if (!n) return;
-  if (*n >= 1 && *n <= tables_->items) flag("th" + std::to_string(*n)) = true;
+  if (bar_.hasItem(*n)) flag(bar_.takenFlag(*n)) = true;
   addstorage(*n);
   move_inv();
   if (tables_->afterTaking) tables_->afterTaking(*this);
+}
+
+void Level::offer(tr::Node& thing) {
+  thing.buttonMode = true;
+  thing.on(tr::Ev::Press, this, &Level::addstoragefunction);
+  if (taken(thing.name)) thing.visible = false;
+}
+
+bool Level::taken(std::string_view thing) {
+  auto n = bar_.thingNumber(thing);
+  return n && flag(bar_.takenFlag(*n));
 }
 
 void Level::addstorage(int item) {
@@ -47,47 +58,37 @@ void Level::move_inv() {
     });
 }
 
-void Level::setNextArrow(bool enabled, double disabledAlpha) {
-  node("next_inv")->setAlpha(enabled ? 1 : disabledAlpha);
-  node("nhit")->visible = !enabled;
-}
-
-void Level::setPrevArrow(bool enabled, double disabledAlpha) {
-  node("prev_inv")->setAlpha(enabled ? 1 : disabledAlpha);
-  node("phit")->visible = !enabled;
-}
-
 // The next-arrow tests, in order. A compaction pass makes them with the page and flag conditions;
 // checkout drops the page conditions and those of the flags in the three enabling tests.
 void Level::arrowTests(bool c) {
   auto held = [this](int slot) { return bar_.occupied(slot); };
   if (!held(6) && !inVar1) {
     inVar1 = false;
-    setNextArrow(false, kDisabledAlpha);
+    arrows_.setNext(false, kDisabledAlpha);
   }
   if (held(5) && (!c || (scount1 == 0 && !inVar1))) {
     inVar1 = true;
-    setNextArrow(true, kDisabledAlpha);
+    arrows_.setNext(true, kDisabledAlpha);
   }
   if (held(11) && (!c || (scount1 == 1 && !inVar2))) {
     inVar2 = true;
-    setNextArrow(true, kDisabledAlpha);
+    arrows_.setNext(true, kDisabledAlpha);
   }
   if (held(16) && (!c || (scount1 == 2 && !inVar3))) {
     inVar3 = true;
-    setNextArrow(true, kDisabledAlpha);
+    arrows_.setNext(true, kDisabledAlpha);
   }
   if (!held(6) && (!c || scount1 == 0) && inVar1) {
     inVar1 = false;
-    setNextArrow(false, kDisabledAlpha);
+    arrows_.setNext(false, kDisabledAlpha);
   }
   if (!held(11) && (!c || scount1 == 1) && inVar2) {
     inVar2 = false;
-    setNextArrow(false, kDisabledAlpha);
+    arrows_.setNext(false, kDisabledAlpha);
   }
   if (!held(16) && (!c || scount1 == 2) && inVar3) {
     inVar3 = false;
-    setNextArrow(false, kDisabledAlpha);
+    arrows_.setNext(false, kDisabledAlpha);
   }
 }
 
@@ -99,18 +100,18 @@ void Level::movenext_inv() {
   switch (scount1) {
     case 1:
       scount2 = 5;
-      setPrevArrow(true, kDisabledAlpha);
-      setNextArrow(inVar2, kDisabledAlpha);
+      arrows_.setPrev(true, kDisabledAlpha);
+      arrows_.setNext(inVar2, kDisabledAlpha);
       break;
     case 2:
       scount2 = 10;
-      setPrevArrow(true, kDisabledAlpha);
-      setNextArrow(inVar3, kArrivalAlpha);
+      arrows_.setPrev(true, kDisabledAlpha);
+      arrows_.setNext(inVar3, kArrivalAlpha);
       break;
     case 3:
       scount2 = 15;
-      setPrevArrow(true, kDisabledAlpha);
-      setNextArrow(false, kArrivalAlpha);
+      arrows_.setPrev(true, kDisabledAlpha);
+      arrows_.setNext(false, kArrivalAlpha);
       break;
     case 4: scount2 = 20; break;
     default: scount2 = 25; break;
@@ -128,18 +129,18 @@ void Level::moveprev_inv() {
   switch (scount1) {
     case 1:
       scount2 = 1, scount3 = 0;
-      setPrevArrow(false, kDisabledAlpha);
-      setNextArrow(inVar1, kDisabledAlpha);
+      arrows_.setPrev(false, kDisabledAlpha);
+      arrows_.setNext(inVar1, kDisabledAlpha);
       break;
     case 2:
       scount2 = 6, scount3 = 5;
-      setPrevArrow(true, kDisabledAlpha);
-      setNextArrow(inVar2, kDisabledAlpha);
+      arrows_.setPrev(true, kDisabledAlpha);
+      arrows_.setNext(inVar2, kDisabledAlpha);
       break;
     case 3:
       scount2 = 11, scount3 = 10;
-      setPrevArrow(true, kDisabledAlpha);
-      setNextArrow(inVar3, kDisabledAlpha);
+      arrows_.setPrev(true, kDisabledAlpha);
+      arrows_.setNext(inVar3, kDisabledAlpha);
       break;
     case 4: scount2 = 16, scount3 = 15; break;
     case 5: scount2 = 21, scount3 = 20; break;
@@ -149,4 +150,4 @@ void Level::moveprev_inv() {
   if (scount1 > 0) --scount1;
 }
 
-}  // namespace framework
+}  // namespace generation1
