@@ -25,7 +25,7 @@ tr::Clip& barOf(tr::Clip& level) {
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press) {
-  markAsLevel();
+  markAsOwner();
   bg1array = tables_->bg1array;
   glow = room::selectedItemGlow();
   glow1 = room::selectedSlotGlow();

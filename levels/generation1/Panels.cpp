@@ -32,7 +32,7 @@ void Level::openPanel(const Panel& p) {
   panel->visible = true;
   const PanelMotion& m = kPanelMotion;
   // Opening again while the panel still slides out replaces that slide: it ends in view.
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
+  panel->tween({{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
   auto close = node(kPanelPrefix + k + "." + kClosePrefix + k);
   close->buttonMode = true;
   close->on(tr::Ev::Click, this, &Level::closefunc);
@@ -47,7 +47,7 @@ void Level::closePanel(const Panel& p) {
   room::shellcontract::showOphide(false);
   auto panel = node(kPanelPrefix + std::to_string(p.panel));
   const PanelMotion& m = kPanelMotion;
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
+  panel->tween({{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
   dummy.reset();
   node("panel_stop_mc")->visible = false;
   panelvar1 = false;

@@ -18,14 +18,14 @@ namespace {
 constexpr int kLevel = 1;
 }  // namespace
 
-level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owningLevel()); }
+level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owner()); }
 
 level1::level1(const tr::Symbol* symbol)
     : tr::Clip(symbol),
       glow(room::selectedItemGlow()),
       glow1(room::selectedSlotGlow()),
       strip_(std::make_shared<level1framework::Strip>(*this, kItems)) {
-  markAsLevel();
+  markAsOwner();
   exposeFields();
   // Frame 1 is only a way in: the level goes on to the room view in the same event.
   addFrameScript(1, [this] { gotoAndStop(kRoom); });
