@@ -6,6 +6,7 @@
 #include "levels/room/WhiteGlow.h"
 #include "levels/room/ShellContract.h"
 #include "levels/generation1/Generation.h"
+#include "levels/generation1/TableCheck.h"
 #include "runtime/Runtime.h"
 
 namespace generation1 {
@@ -101,5 +102,11 @@ void Level::tweeningFunc() {
 void Level::showCover(bool shown) { node("stop_mc")->visible = shown; }
 
 void Level::showBack(bool shown) { node("back_btn")->visible = shown; }
+
+LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
+  auto shared = std::make_shared<const RoomTables>(std::move(tables));
+  room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerTableCheck(name, [shared](const room::SceneView& scene) { return checkTables(*shared, scene); });
+}
 
 }  // namespace generation1

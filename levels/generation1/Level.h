@@ -118,7 +118,10 @@ class Level : public tr::Clip, public room::Room {
   std::vector<View> views_;  // the view on each frame (index 0 unused)
 };
 
-// Registers a level class under its name ("level2"): this class made with the level's tables.
-using LevelRegistration = room::Registration<Level, RoomTables>;
+// Registers a level class under its name ("level2"): this class made with the level's tables,
+// which are checked against the level's scene when the game loads.
+struct LevelRegistration {
+  LevelRegistration(const std::string& name, RoomTables tables);
+};
 
 }  // namespace generation1

@@ -25,6 +25,7 @@ class Progress {
   void declareCount(const std::string& name);
 
   bool* find(std::string_view name);
+  bool hasCount(std::string_view name) const { return counts_.find(name) != counts_.end(); }
   bool& flag(std::string_view name);
   int& count(std::string_view name);
   // True when every flag named is set.

@@ -11,12 +11,13 @@
 
 namespace room {
 
-// Adds a class to the runtime's registry unless its name is taken already.
+// Adds a class to the registry unless its name is taken already, which adds a fault instead.
+void registerClassIn(tr::ClassRegistry& registry, std::vector<std::string>& faults, const std::string& name,
+                     tr::ClipFactory factory);
+// The same for the game's registry and its faults.
 void registerClass(const std::string& name, tr::ClipFactory factory);
 // The names registered more than once, as messages.
 const std::vector<std::string>& registrationFaults();
-// Every class name registered through registerClass, in order.
-const std::vector<std::string>& registeredNames();
 
 // Registers class T under `name`, each instance made with the same rows.
 template <class T, class Rows>
