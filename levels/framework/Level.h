@@ -51,7 +51,8 @@ class Level : public tr::Clip {
   void linkfun(tr::Event& e);  // zsfun, zs1fun, ...: the press of a view link
 
   // ---- inventory bar ----
-  void addstoragefunction(tr::Event& e);
+  // The routines a later generation changes are virtual, so props and puzzles reach its own.
+  virtual void addstoragefunction(tr::Event& e);
   void addstorage(int item);
   int getfreespace();
   void placeobj(int item);
@@ -61,11 +62,11 @@ class Level : public tr::Clip {
   void checkout();
 
   // ---- selection, use rules and item removal ----
-  void selectfun(tr::Event& e);
-  void hitobject(tr::Event& e);
+  virtual void selectfun(tr::Event& e);
+  virtual void hitobject(tr::Event& e);
   void stobjfixed(bool fixed);
   void removeItem(int item);
-  void freefun(int n);  // freefun1, freefun2, ...: the drops that puzzles call
+  virtual void freefun(int n);  // freefun1, freefun2, ...: the drops that puzzles call
 
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken

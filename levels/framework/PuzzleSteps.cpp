@@ -15,7 +15,7 @@ puzzles::PuzzleStep successStep(Success s) {
   return [s = std::move(s)](tr::Node& puzzle) {
     Level* level = levelOf(puzzle);
     if (!level) return;
-    level->flag(s.solved) = true;
+    if (!s.solved.empty()) level->flag(s.solved) = true;
     if (s.freefun) level->freefun(s.freefun);
     if (!s.view.empty())
       level->goView(s.view);

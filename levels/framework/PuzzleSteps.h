@@ -11,7 +11,7 @@ namespace framework {
 // A flag of the puzzle's level by name ("open4", "th13").
 puzzles::LevelFlag flagOf(std::string name);
 
-// The success step: the solved flag set, then the level's freefunN (0: none) removes the clue
+// The success step: the solved flag set (where it has one), then the level's freefunN (0: none) removes the clue
 // item, then the level goes to `view`, or else the level's child `prop` (found in the view shown
 // then) goes to `frame`.
 struct Success {

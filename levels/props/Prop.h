@@ -25,9 +25,9 @@ class Prop : public tr::Clip {
  public:
   Prop(const tr::Symbol* symbol, std::shared_ptr<const PropClass> rows);
 
-  // Arms a child button: a hand cursor, and a press that runs `onPress` on this prop. Arming a
-  // child that is armed already adds nothing.
-  void arm(const std::string& child, Script onPress);
+  // Arms a child button: a hand cursor, and a press (or another input) that runs `onPress` on
+  // this prop. Arming a child that is armed already adds nothing.
+  void arm(const std::string& child, Script onPress, tr::Ev input = tr::Ev::Press);
 
  private:
   std::shared_ptr<const PropClass> rows_;

@@ -12,6 +12,9 @@ namespace puzzles {
 
 // A Boolean of the puzzle's level, found when the puzzle acts; null when it belongs to none.
 using LevelFlag = std::function<bool*(tr::Node& puzzle)>;
+// A condition on the puzzle's level read when the puzzle tests (an item's icon state, a flag);
+// false when the puzzle belongs to no level.
+using LevelTest = std::function<bool(tr::Node& puzzle)>;
 // The delayed success step.
 using PuzzleStep = std::function<void(tr::Node& puzzle)>;
 

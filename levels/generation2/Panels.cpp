@@ -1,0 +1,63 @@
+// Item panels of the second generation: panel N of item N slides in when the item is selected and
+// out at the click of its close1; the item comes back unless the panel has given up its thing.
+#include "levels/framework/ShellContract.h"
+#include "levels/generation2/Constants.h"
+#include "levels/generation2/Level.h"
+#include "runtime/Runtime.h"
+
+namespace generation2 {
+
+namespace {
+constexpr std::size_t kPanelPrefix = 5;  // "panel"
+}
+
+const Panel* Level::panelOf(int item) const {
+  for (const auto& p : rooms_->panels)
+    if (p.item == item) return &p;
+  return nullptr;
+}
+
+void Level::openPanel(const Panel& p) {
+  framework::shellcontract::showOphide(true);
+  node(kPanelCover)->visible = true;
+  dummy.reset();
+  panelvar1 = true;
+  bar().itemClip(p.item)->visible = false;
+  auto panel = node("panel" + std::to_string(p.item));
+  panel->visible = true;
+  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}},
+                               kPanelMotion.inMs);
+  auto close = panel->node(kCloseButton);
+  close->buttonMode = true;
+  // One close handler, however often the panel opens.
+  close->on(tr::Ev::Click, this, &Level::closefunc);
+}
+
+void Level::closefunc(tr::Event& e) {
+  tr::Node* panel = e.currentTarget->parent();
+  auto n = panel ? tr::numberAfterPrefix(panel->name, kPanelPrefix) : std::nullopt;
+  if (const Panel* p = n ? panelOf(*n) : nullptr) closePanel(*p);
+}
+
+void Level::closePanel(const Panel& p) {
+  framework::shellcontract::showOphide(false);
+  auto panel = node("panel" + std::to_string(p.item));
+  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}},
+                               kPanelMotion.outMs);
+  dummy.reset();
+  node(kPanelCover)->visible = false;
+  panelvar1 = false;
+  if (!p.drop.empty() && flag(p.drop)) {
+    if (!flag(p.dropGuard)) {
+      flag(p.dropGuard) = true;
+      removeItem(p.item);
+    }
+  } else if (bar().holdsItsSlot(p.item)) {
+    // A puzzle's step may have removed the item while its panel was open: it stays out.
+    bar().itemClip(p.item)->visible = true;
+    bar().itemClip(p.item)->clearGlow();
+  }
+  fillnull();
+}
+
+}  // namespace generation2
