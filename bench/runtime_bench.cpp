@@ -30,7 +30,7 @@ TR_REGISTER_CLASS(BenchProp);
 class BenchLevel : public Clip {
  public:
   explicit BenchLevel(const Symbol* s) : Clip(s) {
-    markAsLevel();
+    markAsOwner();
     for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { syncView(); });
   }
   void syncView() {
@@ -144,7 +144,7 @@ void VirtualHour(benchmark::State& state) {
     };
     w->level->after(300, step);
     for (int n = 1; n <= 4; ++n) w->level->clip("thing" + std::to_string(n))->play();
-    w->rt.pulse(*w->level->clip("nhit"), {{TweenProp::Alpha, 0.3}}, 500, 200);
+    w->level->clip("nhit")->pulse({{TweenProp::Alpha, 0.3}}, 500, 200);
     int frames = 0;
     w->level->on(Ev::EnterFrame, [&](Event&) { ++frames; });
     state.ResumeTiming();

@@ -155,7 +155,7 @@ void Clip::runScript(int frame) {
   auto self = weak_from_this().lock();
   auto script = it->second;  // the script may replace itself
   if (Runtime::exists()) {
-    LevelContext ctx(Runtime::current(), owningLevel());
+    OwnerScope scope(Runtime::current(), owner());
     script();
   } else {
     script();

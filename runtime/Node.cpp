@@ -39,7 +39,7 @@ Node::~Node() {
   life_->destroyed = true;
   life_->node = nullptr;
   for (auto& c : children_) {
-    c->formerLevel_ = levelLife();
+    c->formerOwner_ = ownerLife();
     c->parent_ = nullptr;
   }
 }
@@ -81,7 +81,7 @@ void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   child->parent_ = this;
-  child->formerLevel_.reset();  // it belongs where it now stands
+  child->formerOwner_.reset();  // it belongs where it now stands
   // A child joining a running tree starts (clips run their first frame script).
   if (started()) child->start();
   if (onStage()) child->enteredStage();
@@ -94,7 +94,7 @@ void Node::removeChild(Node* child) {
   bool wasShown = onStage();
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
   keep->parent_ = nullptr;
-  keep->formerLevel_ = levelLife();
+  keep->formerOwner_ = ownerLife();
   if (wasShown) keep->leftStage();
 }
 
@@ -122,8 +122,8 @@ void Node::enteredStage() {
 }
 
 void Node::leftStage() {
-  // A level that leaves the shown tree has been discarded by the shell: it never comes back.
-  if (isLevel_) discarded_ = true;
+  // An owner that leaves the shown tree has been discarded: it never comes back.
+  if (isOwner_) discarded_ = true;
   std::vector<std::shared_ptr<Node>> kids = children_;
   for (auto& c : kids) c->leftStage();
 }
@@ -165,20 +165,20 @@ Clip* Node::rootClip() const {
   return Runtime::current().root();
 }
 
-std::shared_ptr<NodeLife> Node::levelLife() const {
+std::shared_ptr<NodeLife> Node::ownerLife() const {
   const Node* n = this;
-  while (!n->isLevel_ && n->parent_) n = n->parent_;
-  return n->isLevel_ ? n->life_ : n->formerLevel_;
+  while (!n->isOwner_ && n->parent_) n = n->parent_;
+  return n->isOwner_ ? n->life_ : n->formerOwner_;
 }
 
-Node* Node::owningLevel() const {
-  auto level = levelLife();
-  return level ? level->node : nullptr;
+Node* Node::owner() const {
+  auto owner = ownerLife();
+  return owner ? owner->node : nullptr;
 }
 
-bool Node::levelDiscarded() const {
-  auto level = levelLife();
-  return level && (level->destroyed || level->node->discarded());
+bool Node::ownerDiscarded() const {
+  auto owner = ownerLife();
+  return owner && (owner->destroyed || owner->node->discarded());
 }
 
 Point Node::localToStage(Point p) const {
@@ -266,5 +266,21 @@ void Node::after(int ms, std::function<void()> fn) {
   if (null_ || !Runtime::exists()) return;
   Runtime::current().after(this, ms, std::move(fn));
 }
+
+void Node::tween(std::vector<TweenTo> to, int ms, std::function<void()> done) {
+  if (null_ || !Runtime::exists()) return;
+  Runtime::current().tween(*this, std::move(to), ms, std::move(done));
+}
+
+void Node::pulse(std::vector<TweenTo> to, int ms, int repeatDelayMs) {
+  if (null_ || !Runtime::exists()) return;
+  Runtime::current().pulse(*this, std::move(to), ms, repeatDelayMs);
+}
+
+void Node::stopTweens() {
+  if (Runtime::exists()) Runtime::current().stopTweens(*this);
+}
+
+bool Node::tweening() const { return Runtime::exists() && Runtime::current().tweening(*this); }
 
 }  // namespace tr
