@@ -25,7 +25,7 @@ void Level::openPanel(const Panel& p) {
   bar().itemClip(p.item)->visible = false;
   auto panel = node("panel" + std::to_string(p.item));
   panel->visible = true;
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}},
+  panel->tween({{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}},
                                kPanelMotion.inMs);
   auto close = panel->node(kCloseButton);
   close->buttonMode = true;
@@ -42,7 +42,7 @@ void Level::closefunc(tr::Event& e) {
 void Level::closePanel(const Panel& p) {
   framework::shellcontract::showOphide(false);
   auto panel = node("panel" + std::to_string(p.item));
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}},
+  panel->tween({{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}},
                                kPanelMotion.outMs);
   dummy.reset();
   node(kPanelCover)->visible = false;

@@ -8,7 +8,7 @@ namespace generation2 {
 namespace {
 constexpr int kDialStepMs = 300;
 
-Level* levelOf(const tr::Node& n) { return dynamic_cast<Level*>(n.owningLevel()); }
+Level* levelOf(const tr::Node& n) { return dynamic_cast<Level*>(n.owner()); }
 
 props::Script coverShown(bool shown) {
   return [shown](props::Prop& p) {
