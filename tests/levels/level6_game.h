@@ -36,15 +36,17 @@ class Level6Game : public roomtest::RoomGame {
     press("storagedevice.stobj" + std::to_string(item));
     press(spot);
   }
-  // Item N pressed with no panel open: its panel slides in.
+  // Item N pressed with no panel open: its panel slides in (half a second, up to the display
+  // frame that ends the slide).
   void openPanel(int item) {
     press("storagedevice.stobj" + std::to_string(item));
-    wait(500);
+    wait(kSlideMs);
   }
   void closePanel(int item) {
     click("panel" + std::to_string(item) + ".close1");
-    wait(500);
+    wait(kSlideMs);
   }
+  static constexpr int kSlideMs = 534;
   void takeAll(const std::string& view, int hit, int first, int last) {
     press("hit" + std::to_string(hit));
     EXPECT_EQ(level().currentLabel(), view);
