@@ -1,34 +1,32 @@
-// The level object of the second generation: its construction, start, and view entries.
+// The level object of the second generation: its construction, start and view entries, and what
+// it answers its props as their room.
 #include "levels/generation2/Level.h"
 
-#include "levels/framework/ShellContract.h"
-#include "levels/generation2/Constants.h"
-#include "runtime/ClassRegistry.h"
+#include "levels/generation2/Generation.h"
+#include "levels/room/ShellContract.h"
 
 namespace generation2 {
 
 namespace {
-constexpr double kArrowStartAlpha = 0.58;
 constexpr std::size_t kThingPrefix = 5;  // "thing"
 
 // The first generation's tables that the routines this generation keeps read.
-std::shared_ptr<const framework::RoomTables> kept(const RoomTables& t) {
-  framework::RoomTables k;
+std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
+  generation1::RoomTables k;
   k.level = t.level;
   k.items = t.items;
   k.bg1array = t.bg1array;
-  k.paging = kPaging;
+  k.paging = {.nextLast = kSlots, .prevFirst = kSlots};
   k.counters = t.counters;
   for (const auto& p : t.panels) k.panels.push_back({.panel = p.item, .item = p.item, .drop = p.drop, .dropGuard = p.dropGuard});
-  k.panelMotion = kPanelMotion;
   k.flags = t.flags;
   k.counts = t.counts;
-  return std::make_shared<const framework::RoomTables>(std::move(k));
+  return std::make_shared<const generation1::RoomTables>(std::move(k));
 }
 }  // namespace
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
-    : framework::Level(symbol, kept(*tables)), rooms_(std::move(tables)) {
+    : generation1::Level(symbol, kept(*tables)), rooms_(std::move(tables)) {
   // This generation's entry scripts take the place of the first generation's.
   entries_.resize(static_cast<std::size_t>(totalFrames()) + 1);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
@@ -47,26 +45,24 @@ void Level::roomEntry(const View& view) {
   stop();
   currentbg("bg1");
   after(kStartDelayMs, [this] { startGame(); });
-  framework::Level* kept = this;  // the routines this generation keeps as they are
-  node("back_btn")->on(tr::Ev::Press, kept, &framework::Level::backfun);
-  node("next_inv")->on(tr::Ev::Press, kept, &framework::Level::movenext_inv);
-  node("prev_inv")->on(tr::Ev::Press, kept, &framework::Level::moveprev_inv);
+  generation1::Level* kept = this;  // the routines this generation keeps as they are
+  node("back_btn")->on(tr::Ev::Press, kept, &generation1::Level::backfun);
+  arrows().arm(kept, &generation1::Level::movenext_inv, &generation1::Level::moveprev_inv);
   for (std::size_t n = 1; n < bg1array.size(); ++n) {
     auto hit = node("hit" + std::to_string(n));
     hit->mouseEnabled = true;
     hit->mouseChildren = true;
     hit->buttonMode = true;
-    hit->on(tr::Ev::Press, kept, &framework::Level::hitfun);
+    hit->on(tr::Ev::Press, kept, &generation1::Level::hitfun);
   }
   // The room view only shows what lies elsewhere: what is taken is hidden.
   for (int n : view.things)
     if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
-  for (const auto& path : view.pieces) {
+  for (const auto& path : view.pieces)
     for (const auto& c : rooms_->counters) {
       auto k = tr::numberAfterPrefix(path, c.piecePrefix.size());
       if (k && flag(c.pieceFlag + std::to_string(*k))) node(path)->visible = false;
     }
-  }
 }
 
 void Level::closeUpEntry(const View& view) {
@@ -75,17 +71,12 @@ void Level::closeUpEntry(const View& view) {
   backarray.push_back(view.back);
   for (const auto& f : view.sets) flag(f) = true;
   for (const auto& path : view.pieces) armPiece(*node(path), 1);
-  for (int n : view.things) {
-    auto thing = node("thing" + std::to_string(n));
-    thing->buttonMode = true;
-    thing->on(tr::Ev::Press, this, &Level::addstoragefunction);
-    if (flag("th" + std::to_string(n))) thing->visible = false;
-  }
+  for (int n : view.things) offer(*node("thing" + std::to_string(n)));
   for (const auto& link : view.links) {
     auto child = node(link.child);
     if (!link.hiddenOnce.empty() && flag(link.hiddenOnce)) {
       child->visible = false;
-      if (link.withBack) node("back_btn")->visible = false;
+      if (link.withBack) showBack(false);
       continue;
     }
     child->buttonMode = true;
@@ -102,14 +93,11 @@ void Level::linkfun(tr::Event& e) {
 
 void Level::startGame() {
   node(kPanelCover)->visible = false;
-  framework::shellcontract::showOphide(false);
+  room::shellcontract::showOphide(false);
   if (gamestart) return;
-  node("stop_mc")->visible = false;
-  framework::shellcontract::startClock(rooms_->level);
-  node("nhit")->visible = true;
-  node("phit")->visible = true;
-  node("next_inv")->setAlpha(kArrowStartAlpha);
-  node("prev_inv")->setAlpha(kArrowStartAlpha);
+  node(kAnimationCover)->visible = false;
+  room::shellcontract::startClock(rooms_->level);
+  arrows().start(kArrowStartAlpha);
   gamestart = true;
   dummy.reset();
   bar().recordHomes();
@@ -132,9 +120,28 @@ void Level::addstoragefunction(tr::Event& e) {
   move_inv();
 }
 
+void Level::showCover(bool shown) { node(kPanelCover)->visible = shown; }
+
+void Level::offer(tr::Node& thing) {
+  thing.buttonMode = true;
+  thing.on(tr::Ev::Press, this, &Level::addstoragefunction);
+  if (taken(thing.name)) thing.visible = false;
+}
+
+void Level::armHotspot(tr::Node& spot) {
+  spot.buttonMode = true;
+  spot.on(tr::Ev::Press, this, &Level::hitobject);
+}
+
+tr::Ref<tr::Clip> Level::itemClip(int item) {
+  auto clip = bar().itemClip(item);
+  auto icon = clip->clip(kIconPrefix + std::to_string(item));
+  return icon ? icon : clip;
+}
+
 LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
   auto shared = std::make_shared<const RoomTables>(std::move(tables));
-  tr::ClassRegistry::global().add(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
 }
 
 }  // namespace generation2

@@ -1,15 +1,10 @@
 // Item panels of the second generation: panel N of item N slides in when the item is selected and
 // out at the click of its close1; the item comes back unless the panel has given up its thing.
-#include "levels/framework/ShellContract.h"
-#include "levels/generation2/Constants.h"
+#include "levels/generation2/Generation.h"
 #include "levels/generation2/Level.h"
-#include "runtime/Runtime.h"
+#include "levels/room/ShellContract.h"
 
 namespace generation2 {
-
-namespace {
-constexpr std::size_t kPanelPrefix = 5;  // "panel"
-}
 
 const Panel* Level::panelOf(int item) const {
   for (const auto& p : rooms_->panels)
@@ -18,12 +13,12 @@ const Panel* Level::panelOf(int item) const {
 }
 
 void Level::openPanel(const Panel& p) {
-  framework::shellcontract::showOphide(true);
+  room::shellcontract::showOphide(true);
   node(kPanelCover)->visible = true;
   dummy.reset();
   panelvar1 = true;
   bar().itemClip(p.item)->visible = false;
-  auto panel = node("panel" + std::to_string(p.item));
+  auto panel = node(kPanelPrefix + std::to_string(p.item));
   panel->visible = true;
   panel->tween({{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}},
                                kPanelMotion.inMs);
@@ -35,13 +30,13 @@ void Level::openPanel(const Panel& p) {
 
 void Level::closefunc(tr::Event& e) {
   tr::Node* panel = e.currentTarget->parent();
-  auto n = panel ? tr::numberAfterPrefix(panel->name, kPanelPrefix) : std::nullopt;
+  auto n = panel ? tr::numberAfterPrefix(panel->name, std::string_view(kPanelPrefix).size()) : std::nullopt;
   if (const Panel* p = n ? panelOf(*n) : nullptr) closePanel(*p);
 }
 
 void Level::closePanel(const Panel& p) {
-  framework::shellcontract::showOphide(false);
-  auto panel = node("panel" + std::to_string(p.item));
+  room::shellcontract::showOphide(false);
+  auto panel = node(kPanelPrefix + std::to_string(p.item));
   panel->tween({{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}},
                                kPanelMotion.outMs);
   dummy.reset();

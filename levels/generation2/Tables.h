@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/framework/Tables.h"
+#include "levels/generation1/Tables.h"
+#include "levels/room/Tables.h"
 
 namespace generation2 {
 
@@ -30,8 +31,8 @@ struct View {
   std::vector<int> things{};          // thingN lying in the view itself
   std::vector<std::string> pieces{};  // counter pieces lying in the view (the room view only hides them)
   std::vector<ViewLink> links{};
-  framework::FlagNames sets{};  // flags that entering the view sets (a clue seen)
-  std::string back = "bg1";     // pushed on the back stack by a close-up view
+  room::FlagNames sets{};    // flags that entering the view sets (a clue seen)
+  std::string back = "bg1";  // pushed on the back stack by a close-up view
 };
 
 // What a use rule does with its item.
@@ -43,27 +44,27 @@ enum class Spend {
 
 // Use rule: item `item` selected and hot spot `hotspot` pressed, in `view` ("" any) while `when`
 // holds. Its flags are set, the paths of `hide` hidden, `prop` sent to `frame` (played from it
-// where `plays`), then the item spent.
+// where `plays`), then the item spent and the completion tested.
 struct UseRule {
   int item = 0;
   int hotspot = 0;
   std::string view{};
-  framework::FlagNames flags{};
+  room::FlagNames flags{};
   std::vector<std::string> hide{};
   std::string prop{};
   int frame = 0;
   bool plays = false;
   Spend spend = Spend::Remove;
   Condition when{};
-  std::optional<framework::Completion> completion{};
+  std::optional<room::Completion> completion{};
 };
 
-// A counter item placed piece by piece: once `complete` is set, each use on `hotspot` in `view`
-// takes one piece from `count`, raises `placed` and shows piece `piecePrefix` + `placed` of
-// `target` (alpha 1); the last piece sets `useFlag`, removes the item and sends `target` to
+// A counter item placed piece by piece: once its counter is complete, each use on `hotspot` in
+// `view` takes one piece from the count, raises `placed` and shows piece `piecePrefix` + `placed`
+// of `target` (alpha 1); the last piece sets `useFlag`, removes the item and sends `target` to
 // `doneFrame`.
 struct CounterPlacement {
-  int counter = 1;  // the level's counter (framework::Counter, 1 = addfun1)
+  int counter = 1;  // the level's counter (1: the pieces of addfun1)
   int hotspot = 0;
   std::string view{};
   std::string placed{};
@@ -93,12 +94,12 @@ struct RoomTables {
   int items = 0;
   std::vector<std::string> bg1array{};
   std::vector<View> views{};
-  std::vector<framework::Counter> counters{};
+  std::vector<generation1::Counter> counters{};
   std::vector<CounterPlacement> placements{};
   std::vector<Panel> panels{};
   std::vector<UseRule> useRules{};
   std::vector<FreeFun> freefuns{};
-  std::vector<framework::FlagFamily> flags{};
+  std::vector<room::FlagFamily> flags{};
   std::vector<std::string> counts{};
 };
 

@@ -1,7 +1,7 @@
 // Selection, use rules and item removal of the second generation.
-#include "levels/framework/ShellContract.h"
-#include "levels/generation2/Constants.h"
+#include "levels/generation2/Generation.h"
 #include "levels/generation2/Level.h"
+#include "levels/room/ShellContract.h"
 
 namespace generation2 {
 
@@ -40,7 +40,7 @@ void Level::hitobject(tr::Event& e) {
       if (rule.item == item && rule.hotspot == *spot && inView(rule.view) && (!rule.when || rule.when(*this)))
         runRule(rule);
     for (const auto& p : rooms_->placements) {
-      const framework::Counter& c = rooms_->counters[static_cast<std::size_t>(p.counter - 1)];
+      const generation1::Counter& c = rooms_->counters[static_cast<std::size_t>(p.counter - 1)];
       if (c.item == item && p.hotspot == *spot && inView(p.view) && flag(c.complete)) placePiece(p);
     }
   }
@@ -63,12 +63,12 @@ void Level::runRule(const UseRule& rule) {
   }
   if (const auto& c = rule.completion; c && progress.all(c->all)) {
     clip(c->prop)->gotoAndStop(c->frame);
-    framework::shellcontract::interAdFun();
+    room::shellcontract::interAdFun();
   }
 }
 
 void Level::placePiece(const CounterPlacement& p) {
-  const framework::Counter& c = rooms_->counters[static_cast<std::size_t>(p.counter - 1)];
+  const generation1::Counter& c = rooms_->counters[static_cast<std::size_t>(p.counter - 1)];
   --count(c.count);
   bar().itemClip(c.item)->textField(c.text)->text = std::to_string(count(c.count));
   int placed = ++count(p.placed);

@@ -1,20 +1,16 @@
 // Level 6's props: what each frame's script does. Each prop reads the level's flags in its first
 // frame and wires its own hot spot; the level's views do no sync.
-#include "levels/framework/PropActions.h"
-#include "levels/generation2/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/PlayedAnimation.h"
 #include "levels/props/Scripts.h"
+#include "levels/room/PropActions.h"
+#include "levels/room/Room.h"
 
 namespace level6 {
 
 namespace {
 
-using namespace framework;
-using generation2::flagSet;
-using generation2::hidePanelCover;
-using generation2::placedPieces;
-using generation2::showPanelCover;
+using namespace room;
 using props::all;
 using props::clickButton;
 using props::PropClass;
@@ -31,10 +27,14 @@ props::Script child(std::string name, int frame) {
   return [name = std::move(name), frame](props::Prop& p) { p.clip(name)->gotoAndStop(frame); };
 }
 
-// Item N's icon state (its child objN) to a frame.
-props::Script iconState(int item, int frame) {
-  std::string n = std::to_string(item);
-  return send("storagedevice.stobj" + n + ".obj" + n, frame);
+// The first `count` (a count of the level, "kj9") pieces s1 .. of `holder` ("" the prop) opaque.
+props::Script placedPieces(std::string holder, std::string count) {
+  return [holder = std::move(holder), count = std::move(count)](props::Prop& p) {
+    Room* r = roomOf(p, "a placed piece");
+    if (!r) return;
+    std::string prefix = holder.empty() ? "s" : holder + ".s";
+    for (int k = 1; k <= r->count(count); ++k) p.node(prefix + std::to_string(k))->setAlpha(1);
+  };
 }
 
 // A played animation of a place: its hot spot, the use flag that shows it at rest on re-entry,
@@ -42,15 +42,15 @@ props::Script iconState(int item, int frame) {
 PropClass place(const std::string& spot, const std::string& used, int rest, int uncover, props::Script atRest) {
   return props::playedAnimation({}, {.rest = rest, .coverFrom = 2, .coverUntil = uncover},
                                 {.first = hotspot(spot),
-                                 .used = used.empty() ? props::Test{} : flagSet(used),
-                                 .cover = showPanelCover(),
-                                 .uncover = hidePanelCover(),
+                                 .used = used.empty() ? props::Test{} : isSet(used),
+                                 .cover = showCover(),
+                                 .uncover = hideCover(),
                                  .atRest = std::move(atRest)});
 }
 
 // A panel content tapped once by its zs1: frame 2 shows the item examined, and maybe a thing.
 PropClass examined(int item, std::vector<std::string> offers = {}) {
-  PropClass rows = PropClass{}.add(1, all({stop(), clickButton("zs1", toFrame(2))})).add(2, iconState(item, 2));
+  PropClass rows = PropClass{}.add(1, all({stop(), clickButton("zs1", toFrame(2))})).add(2, icon(item, 2));
   for (auto& t : offers) rows.add(2, offer(t));
   return rows;
 }
@@ -59,7 +59,7 @@ PropClass examined(int item, std::vector<std::string> offers = {}) {
 PropClass puzzleHolder(int item, std::string thing) {
   return PropClass{}
       .add(1, all({stop(), clickButton("zs1", toFrame(3))}))
-      .add(2, all({stop(), offer(std::move(thing)), iconState(item, 2)}))
+      .add(2, all({stop(), offer(std::move(thing)), icon(item, 2)}))
       .add(3, stop());
 }
 
@@ -101,7 +101,7 @@ const props::PropRegistration registrations[] = {
     {"l6_panel7", PropClass{}.add(1, hotspot("hitstobj7"))},
     // The jar's lid comes off under the opener; the panel's own cover is already shown.
     {"l6_content7", props::playedAnimation({}, {.rest = 20, .coverFrom = 0},
-                                           {.atRest = all({offer("thing13"), iconState(7, 4)})})},
+                                           {.atRest = all({offer("thing13"), icon(7, 4)})})},
     // The swap board's buttons: their press face plays back to frame 1.
     {"l6_button", PropClass{}.add(1, stop())},
 };

@@ -15,12 +15,9 @@ struct Played {
   int coverUntil = 0;  // 0: the cover stays until something else hides it
 };
 
-// `used` tells whether the prop's use has happened (null: frame 1 never jumps).
-using Test = std::function<bool(Prop&)>;
-
 struct PlayedScripts {
   Script first{};
-  Test used{};
+  Test used{};  // the prop's use has happened (null: frame 1 never jumps)
   Script cover{};
   Script uncover{};
   Script atRest{};

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "levels/room/Registration.h"
 #include "runtime/Clip.h"
 
 namespace props {
 
 class Prop;
 using Script = std::function<void(Prop&)>;
+// A question a frame script asks (is the prop's use done?).
+using Test = std::function<bool(Prop&)>;
 
 struct PropClass {
   std::map<int, Script> frames;
@@ -34,8 +37,6 @@ class Prop : public tr::Clip {
 };
 
 // Registers a prop class under its name, for the scene data.
-struct PropRegistration {
-  PropRegistration(const std::string& name, PropClass rows);
-};
+using PropRegistration = room::Registration<Prop, PropClass>;
 
 }  // namespace props

@@ -1,8 +1,7 @@
 #include "levels/puzzles/ButtonSwapBoard.h"
 
-#include "levels/framework/Glow.h"
+#include "levels/room/WhiteGlow.h"
 #include "nature/randomNumber.h"
-#include "runtime/ClassRegistry.h"
 
 namespace puzzles {
 
@@ -11,7 +10,7 @@ constexpr int kButtons = 2;
 }
 
 ButtonSwapBoard::ButtonSwapBoard(const tr::Symbol* symbol, std::shared_ptr<const ButtonSwapRows> rows)
-    : tr::Clip(symbol), glow(framework::whiteGlow(5, 4, 4)), rows_(std::move(rows)) {
+    : tr::Clip(symbol), glow(room::whiteGlow(5, 4, 4)), rows_(std::move(rows)) {
   fields().expose("stt", stt);
   fields().exposeFamily("genarr", genarr);
   startfun();
@@ -68,12 +67,6 @@ bool ButtonSwapBoard::opens() {
   for (int i = 1; i <= tileCount(); ++i)
     if (clip(rows_->tiles + std::to_string(i))->currentFrame() != i) return false;
   return !rows_->gate || rows_->gate(*this);
-}
-
-ButtonSwapRegistration::ButtonSwapRegistration(const std::string& name, ButtonSwapRows rows) {
-  auto shared = std::make_shared<const ButtonSwapRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol* s) { return std::make_shared<ButtonSwapBoard>(s, shared); });
 }
 
 }  // namespace puzzles

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "levels/puzzles/Protocol.h"
+#include "levels/room/Registration.h"
 
 namespace puzzles {
 
@@ -19,7 +20,7 @@ struct ButtonSwapRows {
   int rows = 4;
   std::string buttons = "bt";  // bt1: right-hand partner, bt2: lower partner
   int pressedFrame = 2;        // a button plays its press face from here
-  LevelTest gate{};
+  Gate gate{};
   int successDelayMs = 0;
   PuzzleStep success{};
   StepReach reach = StepReach::OnlyWhileShown;
@@ -46,8 +47,6 @@ class ButtonSwapBoard : public tr::Clip {
   std::shared_ptr<const ButtonSwapRows> rows_;
 };
 
-struct ButtonSwapRegistration {
-  ButtonSwapRegistration(const std::string& name, ButtonSwapRows rows);
-};
+using ButtonSwapRegistration = room::Registration<ButtonSwapBoard, ButtonSwapRows>;
 
 }  // namespace puzzles

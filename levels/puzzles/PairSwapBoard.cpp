@@ -1,7 +1,6 @@
 #include "levels/puzzles/PairSwapBoard.h"
 
 #include "nature/randomNumber.h"
-#include "runtime/ClassRegistry.h"
 
 namespace puzzles {
 
@@ -47,12 +46,6 @@ bool PairSwapBoard::opens() {
   for (int i = 1; i <= rows_->count; ++i)
     if (clip(rows_->tiles + std::to_string(i))->currentFrame() != i) return false;
   return !rows_->gate || rows_->gate(*this);
-}
-
-PairSwapRegistration::PairSwapRegistration(const std::string& name, PairSwapRows rows) {
-  auto shared = std::make_shared<const PairSwapRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol* s) { return std::make_shared<PairSwapBoard>(s, shared); });
 }
 
 }  // namespace puzzles

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "levels/puzzles/Protocol.h"
+#include "levels/room/Registration.h"
 
 namespace puzzles {
 
 struct PairSwapRows {
   std::string tiles = "s";  // s1, s2, ...
   int count = 0;
-  LevelTest gate{};  // none: the tiles alone
+  Gate gate{};  // none: the tiles alone
   int successDelayMs = 0;
   PuzzleStep success{};
   StepReach reach = StepReach::OnlyWhileShown;
@@ -37,8 +38,6 @@ class PairSwapBoard : public tr::Clip {
   std::shared_ptr<const PairSwapRows> rows_;
 };
 
-struct PairSwapRegistration {
-  PairSwapRegistration(const std::string& name, PairSwapRows rows);
-};
+using PairSwapRegistration = room::Registration<PairSwapBoard, PairSwapRows>;
 
 }  // namespace puzzles

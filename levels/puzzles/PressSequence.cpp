@@ -1,6 +1,6 @@
 #include "levels/puzzles/PressSequence.h"
 
-#include "runtime/ClassRegistry.h"
+#include "levels/room/Names.h"
 
 namespace puzzles {
 
@@ -20,35 +20,24 @@ void PressSequence::allOff() {
 }
 
 void PressSequence::click_fun(tr::Event& e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, rows_->buttons.size());
+  auto n = room::numberAfter(e.currentTarget->name, rows_->buttons);
   st = n ? *n : 0;
   const auto& order = rows_->order;
-  bool gateOpen = [&] {
-    if (count > 0 || !rows_->firstGate) return true;
-    bool* g = rows_->firstGate(*this);
-    return g && *g;
-  }();
+  bool gateOpen = count > 0 || !rows_->firstGate || rows_->firstGate(*this);
   if (count < static_cast<int>(order.size()) && st == order[static_cast<std::size_t>(count)] && gateOpen) {
     clip(e.currentTarget->name)->gotoAndStop(rows_->onFrame);
     if (++count == static_cast<int>(order.size())) {
       count = 0;
-      if (bool* done = rows_->complete(*this)) *done = true;
+      if (rows_->markComplete) rows_->markComplete(*this);
     }
   } else {
     allOff();
     count = 0;
   }
-  bool* done = rows_->complete(*this);
-  if (done && *done) {
+  if (rows_->complete && rows_->complete(*this)) {
     scheduleSuccess(*this, rows_->stepDelayMs, StepReach::EvenWhenLeft, rows_->step);
     askInterstitial();
   }
-}
-
-PressSequenceRegistration::PressSequenceRegistration(const std::string& name, PressSequenceRows rows) {
-  auto shared = std::make_shared<const PressSequenceRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol* s) { return std::make_shared<PressSequence>(s, shared); });
 }
 
 }  // namespace puzzles
