@@ -70,7 +70,9 @@ class Level : public tr::Clip {
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
   void addfun2(tr::Event& e) { takePiece(2, e); }  // of the second
+  void addfun1() { countPiece(1); }                // counted by a prop, with no piece pressed
   void takePiece(int counter, tr::Event& e);
+  void countPiece(int counter);
   // A piece lying in a view or a prop: armed with its counter's addfunN, hidden once taken.
   void armPiece(tr::Node& piece, int counter);
 
@@ -87,9 +89,11 @@ class Level : public tr::Clip {
   void setNextArrow(bool enabled, double disabledAlpha);
   void setPrevArrow(bool enabled, double disabledAlpha);
   void clearHighlights();
+  bool holds(const UseRule& rule);
   void runRule(const UseRule& rule, int item);
   const Counter* counter(int n) const;
   void useCounter(const Counter& c);
+  void spendPiece(const Counter& c);
   void showCount(const Counter& c);
   void completionTest(const Completion& c);
   const Panel* panelOfItem(int item) const;

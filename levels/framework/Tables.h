@@ -38,6 +38,12 @@ struct CounterPiece {
   int counter = 1;
 };
 
+// A child of the view (a path) hidden on the entries made once the flag is set.
+struct Hide {
+  std::string path{};
+  std::string when{};
+};
+
 // One view of the room: what its entry script wires and syncs.
 struct View {
   std::string label{};
@@ -49,6 +55,7 @@ struct View {
   std::function<void(Level&)> ownSteps{};
   std::string back = "bg1";  // pushed on the back stack by a close-up view
   std::vector<CounterPiece> pieces{};
+  std::vector<Hide> hides{};  // after the syncs
 };
 
 // A socket set's completion test: once every flag is set, the prop opens and an interstitial
@@ -58,6 +65,17 @@ struct Completion {
   std::string prop{};
   int frame = 2;
   int delayMs = 0;
+  // The test acts only where the view shown then holds the prop: elsewhere it does nothing, not
+  // even the advert, and the view sync opens the prop on a later entry.
+  bool onlyWhereShown = false;
+};
+
+// A reusable item counted by its uses: each use may hide it (the prop gives it back), and the
+// use that brings `count` to `uses` takes it out of the bar.
+struct Reuse {
+  std::string count{};
+  int uses = 0;
+  bool hides = false;
 };
 
 // Use rule: one of `items` selected and hot spot `hotspot` pressed. The item is removed, then
@@ -72,6 +90,10 @@ struct UseRule {
   bool interAdFun = false;
   // A reusable item: it stays in the bar until every one of these flags is set.
   FlagNames removeOnceAll{};
+  std::optional<Reuse> reuse{};
+  // A counter item's piece spent (the counter's number, 1 for the first): the rule holds only once
+  // that counter is complete, and the item leaves the bar with its last piece.
+  int spends = 0;
 };
 
 // Item panel K of item N: an optional gate flag set on opening, and an optional drop rule:
@@ -112,7 +134,8 @@ struct CounterException {
 // count, then placed one per use on hot spot `hotspot` once all are taken. Piece K is the child
 // named `piecePrefix` + K, with the piece flag `pieceFlag` + K. The first piece puts the item in
 // the bar; each use moves `target` one frame on, and the last use removes the item. addstorage
-// places nothing for the item while the count is above 1.
+// places nothing for the item while the count is above 1. A counter without a piece prefix is
+// counted by its props (addfun1() with no piece), and one without a hot spot is spent by use rules.
 struct Counter {
   int item = 0;
   std::string text{};      // the text field inside the item clip
@@ -124,6 +147,7 @@ struct Counter {
   int hotspot = 0;
   std::string target{};   // a path in the view shown
   std::string useFlag{};  // set by every use, where the counter has one
+  std::string hideAtLast{};  // a path in the view shown, hidden by the last use
 };
 
 // Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a

@@ -12,6 +12,13 @@ namespace puzzles {
 
 struct DialLockRows {
   std::string pieces = "g";  // the pieces' name prefix: g1, g2, ...
+  // The button form: a press sends button i to `pressedFrame` (its own frames bring it back) and
+  // steps display i (displays1, displays2, ...), which alone are tested. Empty: the pieces are
+  // their own displays.
+  std::string displays{};
+  int pressedFrame = 2;
+  // Once this flag is set when the lock is built, its displays show the targets.
+  LevelFlag presetWhen{};
   int states = 0;
   std::vector<int> targets{};  // target frame of piece 1 .. n
   LevelFlag gate{};            // none: the targets alone
@@ -31,6 +38,7 @@ class DialLock : public tr::Clip {
 
  private:
   bool opens();
+  std::string display(int i) const;
   int pieceCount() const { return static_cast<int>(rows_->targets.size()); }
   std::shared_ptr<const DialLockRows> rows_;
 };
