@@ -15,7 +15,7 @@ std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync>& b) {
 }
 
 constexpr int kKeys = 8;
-constexpr int kKeyCounter = 1, kCoinCounter = 2;  // addfun1, addfun2
+constexpr int kKeyCounter = 1;  // the first counter: addfun1
 constexpr int kLockerTestMs = 1600;               // from a lock's turn to its locker's test
 
 // The four lockers: their first lock, how many locks, and the flag their drawer sets.
