@@ -1,6 +1,8 @@
 // Level 5's props: what each frame's script does, in their close-up views and their copies.
 // Steps are 400 ms; a prop's delay does nothing once the prop has left the level's display.
-#include "levels/framework/PropActions.h"
+#include "levels/generation1/Generation.h"
+#include "levels/level5/Codes.h"
+#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
@@ -9,7 +11,7 @@ namespace level5 {
 
 namespace {
 
-using namespace framework;
+using namespace room;
 using props::all;
 using props::button;
 using props::PropClass;
@@ -17,7 +19,7 @@ using props::Script;
 using props::stepAnimation;
 using props::toFrame;
 
-constexpr int kStep = 400;
+constexpr int kStep = generation1::kStepMs;
 constexpr int kButtonFaceMs = 300;  // a pressed button of the colour locker's dial lock
 constexpr auto kReach = puzzles::StepReach::OnlyWhileShown;
 constexpr int kKeyCounter = 1, kCoinCounter = 2;
@@ -82,7 +84,7 @@ PropClass coinSlot() {
 // the compartment was opened.
 Script colorLockerOpen() {
   return all({hideCover(), setFlag("open20"),
-              when("open25", all({child("key", 4), pieces("puz", {6, 4, 5, 3}, "gg")}))});
+              when("open25", all({child("key", 4), pieces("puz", kColourCode, "gg")}))});
 }
 
 const props::PropRegistration registrations[] = {

@@ -1,6 +1,8 @@
 // Level 5's puzzles: the box's thread sequence and three dial locks. Each acts only while it is
 // shown: leaving its view before the step loses the solve.
-#include "levels/framework/PuzzleSteps.h"
+#include "levels/generation1/DialLocks.h"
+#include "levels/level5/Codes.h"
+#include "levels/room/PuzzleHooks.h"
 #include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/PressSequence.h"
 
@@ -8,8 +10,8 @@ namespace level5 {
 
 namespace {
 
-using framework::dialLock;
-using framework::successStep;
+using generation1::dialLock;
+using room::successStep;
 using puzzles::DialLockRegistration;
 
 constexpr auto kReach = puzzles::StepReach::OnlyWhileShown;
@@ -22,9 +24,14 @@ puzzles::DialLockRows shownOnly(puzzles::DialLockRows rows) {
 // The colour locker's lock: four buttons, each stepping the colour display of its number; it shows
 // the solved colours once the key compartment was opened.
 puzzles::DialLockRows lockerpuz() {
-  auto rows = shownOnly(dialLock(6, {6, 4, 5, 3}, "open17", {.solved = "open18", .prop = "colorlocker.key", .frame = 2}));
-  rows.displays = "gg";
-  rows.presetWhen = framework::flagOf("open25");
+  auto rows = shownOnly(dialLock(6, kColourCode, "open17", {.solved = "open18", .prop = "colorlocker.key", .frame = 2}));
+  rows.displays = {"gg1", "gg2", "gg3", "gg4"};
+  rows.pressedFrame = 2;
+  rows.frames[1] = [](tr::Node& lock) {
+    if (!room::flagSet("open25")(lock)) return;
+    for (std::size_t i = 0; i < kColourCode.size(); ++i)
+      lock.clip("gg" + std::to_string(i + 1))->gotoAndStop(kColourCode[i]);
+  };
   return rows;
 }
 

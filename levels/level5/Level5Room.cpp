@@ -1,18 +1,14 @@
 // Level 5's room: its numbers, views, hit areas, use rules, its two counter items (keys and
 // coins) and item 8's panel, on the first generation of the room framework.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
 namespace level5 {
 
 namespace {
 
-using framework::Sync;
-using framework::View;
-
-std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using generation1::Sync;
+using generation1::View;
+using room::operator+;
 
 constexpr int kKeys = 8;
 constexpr int kKeyCounter = 1;  // the first counter: addfun1
@@ -26,8 +22,8 @@ struct Locker {
 };
 constexpr Locker kLockers[] = {{1, 3, "open2"}, {4, 2, "open3"}, {6, 2, "open4"}, {8, 1, "open5"}};
 
-framework::FlagNames lockFlags(const Locker& l) {
-  framework::FlagNames flags;
+generation1::FlagNames lockFlags(const Locker& l) {
+  generation1::FlagNames flags;
   for (int k = l.firstLock; k < l.firstLock + l.locks; ++k) flags.push_back("dr" + std::to_string(k));
   return flags;
 }
@@ -66,17 +62,17 @@ std::vector<View> keyViews() {
 }
 
 // The room view hides the keys already taken out of the wall.
-std::vector<framework::Hide> usedKeys() {
-  std::vector<framework::Hide> hides;
+std::vector<generation1::Hide> usedKeys() {
+  std::vector<generation1::Hide> hides;
   for (int n = 1; n <= kKeys; ++n) hides.push_back({"key" + std::to_string(n), "use" + std::to_string(n)});
   return hides;
 }
 
 // The colour clue's view arms the colour locker's dial lock.
-void zoom27Steps(framework::Level& l) { l.flag("open17") = true; }
+void zoom27Steps(generation1::Level& l) { l.flag("open17") = true; }
 
-std::vector<framework::UseRule> useRules() {
-  std::vector<framework::UseRule> rules;
+std::vector<generation1::UseRule> useRules() {
+  std::vector<generation1::UseRule> rules;
   // The tool frees each key; it is hidden meanwhile and leaves the bar with its eighth use.
   for (int n = 1; n <= kKeys; ++n)
     rules.push_back({.items = {1},
@@ -84,7 +80,7 @@ std::vector<framework::UseRule> useRules() {
                      .flags = {"use" + std::to_string(n)},
                      .prop = "key" + std::to_string(n),
                      .frame = 2,
-                     .reuse = framework::Reuse{.count = "gcount", .uses = kKeys, .hides = true}});
+                     .reuse = generation1::Reuse{.count = "gcount", .uses = kKeys, .hides = true}});
   // Each lock takes one key once all eight are held; its locker is tested 1600 ms later, in
   // whatever view is shown then.
   for (int n = 1; n <= 4; ++n) {
@@ -96,7 +92,7 @@ std::vector<framework::UseRule> useRules() {
                        .flags = {"use" + std::to_string(kKeys + lock), "dr" + k},
                        .prop = "locker" + std::to_string(n) + ".lock" + k,
                        .frame = 2,
-                       .completion = framework::Completion{.all = lockFlags(l),
+                       .completion = generation1::Completion{.all = lockFlags(l),
                                                            .prop = "locker" + std::to_string(n),
                                                            .delayMs = kLockerTestMs,
                                                            .onlyWhereShown = true},
@@ -104,7 +100,7 @@ std::vector<framework::UseRule> useRules() {
     }
   }
   // item, hot spot, use flag, the prop that answers and its frame.
-  const std::vector<framework::UseRule> single = {
+  const std::vector<generation1::UseRule> single = {
       {{4}, 18, {"use18"}, "box", 2},
       {{5}, 19, {"use19"}, "greenbox.handle", 2},
       {{6}, 20, {"use20"}, "draw5.lock9", 2},
@@ -117,8 +113,8 @@ std::vector<framework::UseRule> useRules() {
   return rules;
 }
 
-framework::RoomTables tables() {
-  framework::RoomTables t;
+generation1::RoomTables tables() {
+  generation1::RoomTables t;
   t.level = 5;
   t.items = 11;
   t.bg1array = {"",       "zoom1",  "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom7",
@@ -177,7 +173,6 @@ framework::RoomTables tables() {
   };
   // Item 8's panel holds the paint; it drops item 8 at the first close after thing 11 is taken.
   t.panels = {{.panel = 1, .item = 8, .drop = "th11", .dropGuard = "fr11"}};
-  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
   t.useRules = useRules();
   t.flags = {{"open", 26}, {"use", 24}, {"th", 11},    {"dr", 8},     {"k", 16},
              {"ts", 16},   {"fr", 11},  {"gvarr", 0}, {"gvarr1", 0}};
@@ -185,7 +180,7 @@ framework::RoomTables tables() {
   return t;
 }
 
-const framework::LevelRegistration registration("level5", tables());
+const generation1::LevelRegistration registration("level5", tables());
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "levels/props/Prop.h"
 
-#include "runtime/ClassRegistry.h"
 
 namespace props {
 
@@ -30,11 +29,6 @@ void Prop::arm(const std::string& child, Script onPress) {
   key.serial = std::hash<std::string>{}(child) | (std::uint64_t{1} << 63);
   button->buttonMode = true;
   button->on(tr::Ev::Press, key, [this, onPress = std::move(onPress)](tr::Event&) { onPress(*this); });
-}
-
-PropRegistration::PropRegistration(const std::string& name, PropClass rows) {
-  auto shared = std::make_shared<const PropClass>(std::move(rows));
-  tr::ClassRegistry::global().add(name, [shared](const tr::Symbol* s) { return std::make_shared<Prop>(s, shared); });
 }
 
 }  // namespace props

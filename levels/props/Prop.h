@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/room/Registration.h"
 #include "runtime/Clip.h"
 
 namespace props {
@@ -34,8 +35,6 @@ class Prop : public tr::Clip {
 };
 
 // Registers a prop class under its name, for the scene data.
-struct PropRegistration {
-  PropRegistration(const std::string& name, PropClass rows);
-};
+using PropRegistration = room::Registration<Prop, PropClass>;
 
 }  // namespace props

@@ -1,6 +1,6 @@
 #include "levels/puzzles/PressSequence.h"
 
-#include "runtime/ClassRegistry.h"
+#include "levels/room/Names.h"
 
 namespace puzzles {
 
@@ -28,14 +28,10 @@ void PressSequence::complete() {
 }
 
 void PressSequence::click_fun(tr::Event& e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, rows_->buttons.size());
+  auto n = room::numberAfter(e.currentTarget->name, rows_->buttons);
   st = n ? *n : 0;
   const auto& order = rows_->order;
-  bool gateOpen = [&] {
-    if (count > 0 || !rows_->firstGate) return true;
-    bool* g = rows_->firstGate(*this);
-    return g && *g;
-  }();
+  bool gateOpen = count > 0 || !rows_->firstGate || rows_->firstGate(*this);
   bool right = count < static_cast<int>(order.size()) && st == order[static_cast<std::size_t>(count)] && gateOpen;
   if (right) {
     if (rows_->onFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->onFrame);
@@ -46,7 +42,7 @@ void PressSequence::click_fun(tr::Event& e) {
     }
     if (!rows_->successAt && count == static_cast<int>(order.size())) {
       count = 0;
-      if (bool* done = rows_->complete(*this)) *done = true;
+      if (rows_->markComplete) rows_->markComplete(*this);
     }
   } else {
     allOff();
@@ -56,14 +52,7 @@ void PressSequence::click_fun(tr::Event& e) {
     if (right && count == rows_->successAt) complete();
     return;
   }
-  bool* done = rows_->complete(*this);
-  if (done && *done) complete();
-}
-
-PressSequenceRegistration::PressSequenceRegistration(const std::string& name, PressSequenceRows rows) {
-  auto shared = std::make_shared<const PressSequenceRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol* s) { return std::make_shared<PressSequence>(s, shared); });
+  if (rows_->complete && rows_->complete(*this)) complete();
 }
 
 }  // namespace puzzles

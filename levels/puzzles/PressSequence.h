@@ -1,7 +1,7 @@
 #pragma once
 // Press sequence: buttons to be pressed in one fixed order. A right press turns its button on
 // and counts; any other press turns every button off and starts again; the last right press sets
-// the level's complete flag. After every press, while that flag is set, an interstitial is asked
+// the room's complete flag. After every press, while it is complete, an interstitial is asked
 // for and the delayed step is scheduled. In the other form a progress clip shows the right presses
 // and the press that reaches a set number completes it. No listener is ever removed.
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/puzzles/Protocol.h"
+#include "levels/room/Registration.h"
 
 namespace puzzles {
 
@@ -16,8 +17,9 @@ struct PressSequenceRows {
   std::string buttons = "g";  // g1, g2, ...
   int count = 0;
   std::vector<int> order{};  // the buttons in the order to press them
-  LevelFlag firstGate{};     // read for the first press of the order only
-  LevelFlag complete{};      // set on completion, read after every press
+  Gate firstGate{};          // asked for the first press of the order only
+  PuzzleStep markComplete{}; // the write of the last right press
+  Gate complete{};           // asked after every press
   int armDelayMs = 0;
   int stepDelayMs = 0;
   int onFrame = 2, offFrame = 1;  // 0: the buttons' frames never change
@@ -46,8 +48,6 @@ class PressSequence : public tr::Clip {
   std::shared_ptr<const PressSequenceRows> rows_;
 };
 
-struct PressSequenceRegistration {
-  PressSequenceRegistration(const std::string& name, PressSequenceRows rows);
-};
+using PressSequenceRegistration = room::Registration<PressSequence, PressSequenceRows>;
 
 }  // namespace puzzles
