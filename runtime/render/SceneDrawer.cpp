@@ -27,7 +27,8 @@ SDL_FRect SceneDrawer::pixels(const Rect& r) const {
   return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
 }
 
-void SceneDrawer::draw(const Node& stage) {
+void SceneDrawer::draw(const Node& stage, const Runtime* rt) {
+  rt_ = rt;
   Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
   for (const auto& child : stage.children()) drawNode(*child, base, 1);
 }
@@ -50,8 +51,9 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
   if (const auto* text = dynamic_cast<const TextField*>(&n)) drawTextField(*text, s, own, alpha);
   for (const auto& child : n.children()) drawNode(*child, s, alpha);
 
-  // A thing to tap shows it, even when it is an invisible hit area over a picture.
-  if (isPressable(n)) {
+  // A thing to tap shows it, even when it is an invisible hit area over a picture; a covered one
+  // (a disabled arrow, what lies under a panel) cannot be tapped now.
+  if (isPressable(n) && (!rt_ || reachedAtCentre(n, *rt_))) {
     Rect b = n.boundsInStage(), own = n.ownRectInStage();
     const Look* look = n.look();
     bool ownShape = look && std::abs(b.w - own.w) < 0.5 && std::abs(b.h - own.h) < 0.5;
