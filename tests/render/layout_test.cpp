@@ -87,6 +87,8 @@ struct Caption {
 
 bool showsSomething(const ViewPiece& p);
 
+bool onStage(const ViewPiece& p) { return overlap(p.rect, kStage); }
+
 // A dimmer as large as the stage, under a modal layer: what is drawn after it lies over the view,
 // not in it.
 bool isBackdrop(const ViewPiece& p) { return p.rect.w >= kStage.w * 0.95 && p.rect.h >= kStage.h * 0.95; }
@@ -201,8 +203,9 @@ class SceneLayout : public ::testing::TestWithParam<std::string> {
     std::vector<std::string> faults;
     for (const View& v : views())
       for (std::size_t i = 1; i < v.pieces.size(); ++i) {
+        // Also what is parked off the stage (an item before it is taken): its place in the bar is
+        // its own size, and what it holds moves with it.
         const ViewPiece& p = v.pieces[i];
-        if (!overlap(p.rect, kStage)) continue;
         int first = p.isText() ? 1 : p.firstFrame, last = p.isText() ? 1 : p.lastFrame;
         for (int f = first; f <= last; ++f)
           if (auto c = caption(p, f)) check(v, static_cast<int>(i), f, *c, faults);
@@ -249,7 +252,8 @@ TEST_P(SceneLayout, CaptionsAreAtLeast14PxAndInsideTheirShapes) {
   auto faults = eachCaption([](const View& v, int i, int f, const Caption& c, std::vector<std::string>& out) {
     const ViewPiece& p = v.pieces[static_cast<std::size_t>(i)];
     std::ostringstream s;
-    if (std::lround(c.px) < kMinCaptionPx) s << "is " << std::lround(c.px) << " px on the stage";
+    if (std::lround(c.px) < kMinCaptionPx)
+      s << "is " << std::lround(c.px) << " px on the stage (scaled by " << std::abs(p.sy) << ")";
     else if (c.fittedPx < kMinCaptionPx) s << "shrinks to " << c.fittedPx << " px to fit its shape";
     else if (c.spills) s << "spills out of its shape";
     else return;
@@ -263,6 +267,9 @@ TEST_P(SceneLayout, NoShapeOfTheViewLiesOverACaption) {
     for (std::size_t j = static_cast<std::size_t>(i) + 1; j < v.pieces.size(); ++j) {
       const ViewPiece& q = v.pieces[j];
       if (modalBetween(v.pieces, static_cast<std::size_t>(i), j)) return;
+      // Things parked off the stage lie over each other; there only a piece's own children count.
+      if (!onStage(v.pieces[static_cast<std::size_t>(i)]) && !testsupport::holds(v.pieces, i, static_cast<int>(j)))
+        continue;
       bool there = testsupport::together(v.pieces, i, f, static_cast<int>(j)) &&
                    testsupport::always(v.pieces, i, static_cast<int>(j));
       if (there && coversOnEveryFrame(q, c.ink)) {
@@ -287,6 +294,7 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
       for (int j = i - 1; j >= 0 && behind.empty(); --j) {
         const ViewPiece& q = v.pieces[static_cast<std::size_t>(j)];
         if (q.isText() || !q.rect.contains(mid) || !testsupport::together(v.pieces, i, f, j)) continue;
+        if (!onStage(v.pieces[static_cast<std::size_t>(i)]) && !testsupport::holds(v.pieces, j, i)) continue;
         auto [from, to] = testsupport::framesHolding(v.pieces, j, i);
         for (int g = std::max(from, q.firstFrame); g <= std::min(to, q.lastFrame); ++g)
           if (opaque(q.look(g).fill) && q.look(g).image.empty()) behind.push_back(*q.look(g).fill);

@@ -15,7 +15,7 @@ struct Walker {
     const ViewPiece parent = out[static_cast<std::size_t>(at)];
     for (const tr::Placement& p : parent.symbol->placements) {
       int from = std::max(p.from, parent.firstFrame), to = std::min(p.to, parent.lastFrame);
-      if (from > to || p.alpha <= 0 || p.scaleX == 0 || p.scaleY == 0) continue;
+      if (from > to || p.scaleX == 0 || p.scaleY == 0) continue;
       ViewPiece piece;
       piece.path = (parent.parent < 0 ? "" : parent.path + ".") + (p.name.empty() ? "?" : p.name);
       piece.placement = &p;
@@ -58,6 +58,12 @@ std::vector<ViewPiece> viewPieces(const tr::SymbolLibrary& library, const tr::Sy
   out.push_back(top);
   Walker{library, out}.placeChildren(0);
   return out;
+}
+
+bool holds(const std::vector<ViewPiece>& pieces, int a, int b) {
+  for (int p = pieces[static_cast<std::size_t>(b)].parent; p >= 0; p = pieces[static_cast<std::size_t>(p)].parent)
+    if (p == a) return true;
+  return false;
 }
 
 std::pair<int, int> framesHolding(const std::vector<ViewPiece>& pieces, int ancestor, int of) {

@@ -26,9 +26,12 @@ struct ViewPiece {
 };
 
 // The pieces of `root` on its frame `view`, in drawing order (a piece before what is drawn over
-// it). Placements hidden for good (alpha 0, a zero scale) are left out; hidden ones that code
-// may show are kept.
+// it). Placements of a zero scale are left out; hidden and see-through ones, which code may show,
+// are kept.
 std::vector<ViewPiece> viewPieces(const tr::SymbolLibrary& library, const tr::Symbol& root, int view);
+
+// Whether piece `a` holds piece `b`, directly or through others.
+bool holds(const std::vector<ViewPiece>& pieces, int a, int b);
 
 // Whether piece `b` can be on the stage while piece `a` shows its frame `frame`.
 bool together(const std::vector<ViewPiece>& pieces, int a, int frame, int b);
