@@ -89,6 +89,19 @@ bool showsSomething(const ViewPiece& p);
 
 bool onStage(const ViewPiece& p) { return overlap(p.rect, kStage); }
 
+// Things parked off the stage (panels, items not yet taken) lie over each other there: a piece
+// off the stage is judged only with what is parked with it, the pieces of the same parked thing.
+bool sameParking(const std::vector<ViewPiece>& pieces, int i, int j) {
+  auto parked = [&](int k) {
+    int top = -1;
+    for (; k > 0; k = pieces[static_cast<std::size_t>(k)].parent)
+      if (!onStage(pieces[static_cast<std::size_t>(k)])) top = k;
+    return top;
+  };
+  int a = parked(i);
+  return a < 0 || j == a || testsupport::holds(pieces, a, j);
+}
+
 // A dimmer as large as the stage, under a modal layer: what is drawn after it lies over the view,
 // not in it.
 bool isBackdrop(const ViewPiece& p) { return p.rect.w >= kStage.w * 0.95 && p.rect.h >= kStage.h * 0.95; }
@@ -267,9 +280,7 @@ TEST_P(SceneLayout, NoShapeOfTheViewLiesOverACaption) {
     for (std::size_t j = static_cast<std::size_t>(i) + 1; j < v.pieces.size(); ++j) {
       const ViewPiece& q = v.pieces[j];
       if (modalBetween(v.pieces, static_cast<std::size_t>(i), j)) return;
-      // Things parked off the stage lie over each other; there only a piece's own children count.
-      if (!onStage(v.pieces[static_cast<std::size_t>(i)]) && !testsupport::holds(v.pieces, i, static_cast<int>(j)))
-        continue;
+      if (!sameParking(v.pieces, i, static_cast<int>(j))) continue;
       bool there = testsupport::together(v.pieces, i, f, static_cast<int>(j)) &&
                    testsupport::always(v.pieces, i, static_cast<int>(j));
       if (there && coversOnEveryFrame(q, c.ink)) {
@@ -294,7 +305,7 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
       for (int j = i - 1; j >= 0 && behind.empty(); --j) {
         const ViewPiece& q = v.pieces[static_cast<std::size_t>(j)];
         if (q.isText() || !q.rect.contains(mid) || !testsupport::together(v.pieces, i, f, j)) continue;
-        if (!onStage(v.pieces[static_cast<std::size_t>(i)]) && !testsupport::holds(v.pieces, j, i)) continue;
+        if (!sameParking(v.pieces, i, j)) continue;
         auto [from, to] = testsupport::framesHolding(v.pieces, j, i);
         for (int g = std::max(from, q.firstFrame); g <= std::min(to, q.lastFrame); ++g)
           if (opaque(q.look(g).fill) && q.look(g).image.empty()) behind.push_back(*q.look(g).fill);

@@ -94,11 +94,13 @@ bool always(const std::vector<ViewPiece>& pieces, int a, int b) {
   std::vector<int> ua = chain(pieces, a), ub = chain(pieces, b);
   std::size_t common = 0;
   while (common < ua.size() && common < ub.size() && ua[common] == ub[common]) ++common;
-  // Under `a` itself, its own frame decides the child it holds.
-  for (std::size_t k = common == ua.size() ? common + 1 : common; k < ub.size(); ++k) {
+  for (std::size_t k = common; k < ub.size(); ++k) {
     const ViewPiece& piece = pieces[static_cast<std::size_t>(ub[k])];
     const ViewPiece& holder = pieces[static_cast<std::size_t>(piece.parent)];
-    if (piece.from > holder.firstFrame || piece.to < holder.lastFrame) return false;
+    if (!piece.placement->visible || piece.placement->alpha <= 0) return false;  // shown by the game's code
+    // Under `a` itself, its own frame decides the child it holds.
+    bool ownFrame = common == ua.size() && k == common;
+    if (!ownFrame && (piece.from > holder.firstFrame || piece.to < holder.lastFrame)) return false;
   }
   return true;
 }

@@ -38,7 +38,7 @@ bool together(const std::vector<ViewPiece>& pieces, int a, int frame, int b);
 
 // Whether piece `b` is on the stage whenever piece `a` is (and, inside `a`, on the frame of `a`
 // that holds it), whatever frames the props between them show: a piece standing only on some
-// frames of a prop comes and goes with that prop's state.
+// frames of a prop, or hidden until the game shows it, comes and goes with the state.
 bool always(const std::vector<ViewPiece>& pieces, int a, int b);
 
 // The frames of `ancestor` on which piece `of` can stand (all of them when it is no ancestor).
