@@ -140,6 +140,23 @@ bool coversOnEveryFrame(const ViewPiece& q, const tr::Rect& ink) {
   return true;
 }
 
+// A wordless shape in the colour of what holds it: the edge of a window that a list scrolls
+// through, hiding what has scrolled out of view.
+bool isMask(const std::vector<ViewPiece>& pieces, int j) {
+  const ViewPiece& q = pieces[static_cast<std::size_t>(j)];
+  if (q.isText() || q.parent < 0) return false;
+  const ViewPiece& holder = pieces[static_cast<std::size_t>(q.parent)];
+  if (holder.isText()) return false;
+  for (int f = q.firstFrame; f <= q.lastFrame; ++f) {
+    const tr::Look& l = q.look(f);
+    if (!l.caption.empty() || !l.fill) return false;
+    bool sameColour = false;
+    for (int g = holder.firstFrame; g <= holder.lastFrame; ++g) sameColour |= holder.look(g).fill == l.fill;
+    if (!sameColour) return false;
+  }
+  return true;
+}
+
 class SceneLayout : public ::testing::TestWithParam<std::string> {
  protected:
   struct View {
@@ -283,7 +300,7 @@ TEST_P(SceneLayout, NoShapeOfTheViewLiesOverACaption) {
       if (!sameParking(v.pieces, i, static_cast<int>(j))) continue;
       bool there = testsupport::together(v.pieces, i, f, static_cast<int>(j)) &&
                    testsupport::always(v.pieces, i, static_cast<int>(j));
-      if (there && coversOnEveryFrame(q, c.ink)) {
+      if (there && coversOnEveryFrame(q, c.ink) && !isMask(v.pieces, static_cast<int>(j))) {
         out.push_back(where(v, v.pieces[static_cast<std::size_t>(i)], f, c.text) + ": covered by " + q.path + " (" +
                       (q.isText() ? "text" : q.symbol->name) + ")");
         return;
