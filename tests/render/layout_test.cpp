@@ -94,8 +94,12 @@ bool onStage(const ViewPiece& p) { return overlap(p.rect, kStage); }
 bool sameParking(const std::vector<ViewPiece>& pieces, int i, int j) {
   auto parked = [&](int k) {
     int top = -1;
-    for (; k > 0; k = pieces[static_cast<std::size_t>(k)].parent)
-      if (!onStage(pieces[static_cast<std::size_t>(k)])) top = k;
+    for (; k > 0; k = pieces[static_cast<std::size_t>(k)].parent) {
+      const ViewPiece& p = pieces[static_cast<std::size_t>(k)];
+      // A holder of no size is where its origin is.
+      bool off = p.rect.empty() ? !kStage.contains({p.rect.x, p.rect.y}) : !onStage(p);
+      if (off) top = k;
+    }
     return top;
   };
   int a = parked(i);
@@ -315,6 +319,7 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
     // What lies behind: the face it is written on when that is solid, else the last solid shape
     // drawn before it under the middle of its text, on any frame that can be there with it.
     std::vector<tr::Color> behind;
+    std::string on = "its own face";
     if (opaque(c.fill)) {
       behind.push_back(*c.fill);
     } else {
@@ -325,9 +330,9 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
         if (!sameParking(v.pieces, i, j)) continue;
         auto [from, to] = testsupport::framesHolding(v.pieces, j, i);
         for (int g = std::max(from, q.firstFrame); g <= std::min(to, q.lastFrame); ++g)
-          if (opaque(q.look(g).fill) && q.look(g).image.empty()) behind.push_back(*q.look(g).fill);
+          if (opaque(q.look(g).fill) && q.look(g).image.empty()) behind.push_back(*q.look(g).fill), on = q.path;
       }
-      if (behind.empty()) behind.push_back(tr::palette::kStage);
+      if (behind.empty()) behind.push_back(tr::palette::kStage), on = "the stage";
       if (c.fill && c.fill->a > 0)
         for (auto& b : behind) b = over(*c.fill, b);
     }
@@ -336,7 +341,7 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
     if (worst < kMinContrast) {
       std::ostringstream s;
       s.precision(2);
-      s << std::fixed << "contrast " << worst << " : 1";
+      s << std::fixed << "contrast " << worst << " : 1 on " << on;
       out.push_back(where(v, v.pieces[static_cast<std::size_t>(i)], f, c.text) + ": " + s.str());
     }
   });
