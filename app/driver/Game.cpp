@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "levels/room/ContentCheck.h"
 #include "runtime/scene/SceneError.h"
 #include "runtime/services/FileStore.h"
 #include "runtime/services/HeadlessAds.h"
@@ -61,6 +62,11 @@ void Game::start() {
       for (const auto& f : files) library->loadFile(f.string());
     }
     library->validate();
+    if (auto faults = room::checkLevels(*library); !faults.empty()) {
+      std::string all = "the levels' content does not match the scene data:";
+      for (const auto& f : faults) all += "\n  " + f;
+      throw StartupError(all);
+    }
   } catch (const tr::SceneError& e) {
     throw StartupError(e.what());
   }
