@@ -78,7 +78,10 @@ class SceneJsonReader : public nlohmann::json_sax<Json> {
   }
   bool open(Json&& empty) {
     auto [value, part] = add(std::move(empty));
-    open_.push_back(Open{value, std::move(part)});
+    Open opened;
+    opened.value = value;
+    opened.part = std::move(part);
+    open_.push_back(std::move(opened));
     if (static_cast<int>(open_.size()) > kMostSceneNesting) {
       std::string where = path();
       throw SceneError(file_ + ": " + (where.empty() ? "" : where + ": ") + "lists and objects nest more than " +
