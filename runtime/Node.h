@@ -1,5 +1,6 @@
 #pragma once
 // A node of the display tree: the base of clips and text fields.
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "runtime/Events.h"
 #include "runtime/Fields.h"
 #include "runtime/Ref.h"
+#include "runtime/Tween.h"
 #include "runtime/scene/Symbol.h"
 
 namespace tr {
@@ -69,15 +71,18 @@ class Node : public std::enable_shared_from_this<Node> {
   void setGlow(Glow g);
   void clearGlow() { glow_.reset(); }
 
-  // Tree.
+  // Tree. Adding, removing and raising a child takes constant time, whatever the number of its
+  // siblings; the children in depth order (bottom first) and their indices are gathered again
+  // when next asked for after a change.
   Node* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+  const std::vector<std::shared_ptr<Node>>& children() const;
+  std::size_t numChildren() const { return order_.size(); }
   void addChild(std::shared_ptr<Node> child);  // on top
   void addChildAt(std::shared_ptr<Node> child, std::size_t index);
   void removeChild(Node* child);
   void removeFromParent();
   void raiseToTop(Node* child);  // the child lies over its siblings
-  std::size_t indexOf(const Node* child) const;
+  std::size_t indexOf(const Node* child) const;  // numChildren() when it is not a child
 
   // Lookup by instance name among the current children, first in depth order; dotted paths go
   // down ("locker.lock1.hitstobj5"). Nothing found: an empty handle.
@@ -91,14 +96,17 @@ class Node : public std::enable_shared_from_this<Node> {
   bool onStage() const;
   // The root clip (the game's main timeline) when this node is on the shown tree; else null.
   Clip* rootClip() const;
-  // The level this node belongs to: the nearest level clip at or above it. A node taken out of a
-  // level's tree (a prop of a view that was left) still belongs to that level.
-  Node* owningLevel() const;
-  // That level was discarded by the shell, or is gone: what the node has pending does nothing.
-  bool levelDiscarded() const;
-  bool isLevel() const { return isLevel_; }
-  void markAsLevel() { isLevel_ = true; }
-  // A level discarded by the shell: its pending work does nothing any more.
+
+  // Owners of pending work (the shell makes each level one). The delays, repeating calls and
+  // tweens of an owner's tree die with it: an owner that leaves the shown tree is discarded for
+  // good, and what it had pending does nothing.
+  void markAsOwner() { isOwner_ = true; }
+  bool isOwner() const { return isOwner_; }
+  // The owner this node belongs to: the nearest owner at or above it. A node taken out of an
+  // owner's tree (a prop of a view that was left) still belongs to that owner.
+  Node* owner() const;
+  // That owner was discarded, or is gone: what the node has pending does nothing.
+  bool ownerDiscarded() const;
   bool discarded() const { return discarded_; }
 
   // Geometry. Positions are the top-left of the node's own rectangle in its parent.
@@ -132,6 +140,13 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // One-shot delay scheduled by this node (never cancelled by game code).
   void after(int ms, std::function<void()> fn);
+  // Tweens of this node's position, scale and alpha, eased out, with an optional call at the end;
+  // a new tween of a property replaces the running tween of that property. A pulse goes there and
+  // back for ever, resting between runs. Both die with the node and with its owner.
+  void tween(std::vector<TweenTo> to, int ms, std::function<void()> done = {});
+  void pulse(std::vector<TweenTo> to, int ms, int repeatDelayMs);
+  void stopTweens();
+  bool tweening() const;
 
   FieldTable& fields() { return fields_; }
   const FieldTable& fields() const { return fields_; }
@@ -163,14 +178,24 @@ class Node : public std::enable_shared_from_this<Node> {
       return call;
     }
   }
+  using ChildList = std::list<std::shared_ptr<Node>>;
   void attach(std::shared_ptr<Node> child, std::size_t index);
-  std::shared_ptr<NodeLife> levelLife() const;
+  // Puts the child just above or just below one of its siblings-to-be.
+  void attachBeside(std::shared_ptr<Node> child, Node* sibling, bool above);
+  void attachBefore(std::shared_ptr<Node> child, ChildList::iterator at);
+  void childrenChanged();
+  void refreshChildren() const;
+  std::shared_ptr<NodeLife> ownerLife() const;
   std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
   void leftStage();
 
   Node* parent_ = nullptr;
-  std::vector<std::shared_ptr<Node>> children_;
+  ChildList order_;            // the children, bottom first: they are owned here
+  ChildList::iterator place_;  // where this node stands in its parent's list
+  mutable std::vector<std::shared_ptr<Node>> children_;  // order_ as handed out, when fresh
+  mutable bool childrenStale_ = false;
+  mutable std::size_t index_ = 0;  // in the parent's children_ when that is fresh
   struct Listener {
     Ev type;
     HandlerKey key;
@@ -179,12 +204,12 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<Listener> listeners_;
   double alpha_ = 1;
   std::optional<Glow> glow_;
-  bool isLevel_ = false;
+  bool isOwner_ = false;
   bool discarded_ = false;
   bool isStage_ = false;
   FieldTable fields_;
   std::shared_ptr<NodeLife> life_;
-  std::shared_ptr<NodeLife> formerLevel_;  // the level of the tree it was last taken out of
+  std::shared_ptr<NodeLife> formerOwner_;  // the owner of the tree it was last taken out of
 };
 
 using NodePtr = std::shared_ptr<Node>;

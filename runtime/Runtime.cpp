@@ -77,28 +77,28 @@ std::optional<std::int64_t> Runtime::nextTimerTime() const {
   return timers_.begin()->first.first;
 }
 
-Runtime::Timer Runtime::makeTimer(Node* owner, std::function<void()> fn) {
+Runtime::Timer Runtime::makeTimer(Node* asker, std::function<void()> fn) {
   Timer t;
   t.fn = std::move(fn);
-  if (owner) {
-    t.owner = owner->life();
-    t.keepAlive = owner->weak_from_this().lock();
+  if (asker) {
+    t.asker = asker->life();
+    t.keepAlive = asker->weak_from_this().lock();
   }
-  // The level of the node that asks, else the level whose code runs now.
-  if (owner) t.level = owner->levelLife();
-  if (!t.level && contextLevel_) t.level = contextLevel_->life();
+  // The owner of the node that asks, else the owner whose code runs now.
+  if (asker) t.owner = asker->ownerLife();
+  if (!t.owner && runningOwner_) t.owner = runningOwner_->life();
   return t;
 }
 
 void Runtime::schedule(Timer t, std::int64_t due) { timers_.emplace(TimerKey{due, seq_++}, std::move(t)); }
 
-void Runtime::after(Node* owner, int ms, std::function<void()> fn) {
-  if (owner && owner->isNull()) return;
-  schedule(makeTimer(owner, std::move(fn)), now_ + std::max(ms, 0));
+void Runtime::after(Node* asker, int ms, std::function<void()> fn) {
+  if (asker && asker->isNull()) return;
+  schedule(makeTimer(asker, std::move(fn)), now_ + std::max(ms, 0));
 }
 
-int Runtime::every(Node* owner, int ms, std::function<void()> fn) {
-  Timer t = makeTimer(owner, std::move(fn));
+int Runtime::every(Node* asker, int ms, std::function<void()> fn) {
+  Timer t = makeTimer(asker, std::move(fn));
   t.repeatId = nextRepeatId_++;
   t.interval = std::max(ms, 1);
   t.firstDue = now_ + t.interval;
@@ -119,9 +119,9 @@ void Runtime::cancel(int id) {
 bool Runtime::repeating(int id) const { return repeats_.count(id) != 0; }
 
 bool Runtime::inert(const Timer& t) const {
-  if (t.owner && (t.owner->destroyed || t.owner->node->levelDiscarded())) return true;
-  // Work left behind by a level the shell has discarded does nothing.
-  if (t.level && (t.level->destroyed || t.level->node->discarded())) return true;
+  if (t.asker && (t.asker->destroyed || t.asker->node->ownerDiscarded())) return true;
+  // Work left behind by a discarded owner does nothing.
+  if (t.owner && (t.owner->destroyed || t.owner->node->discarded())) return true;
   return false;
 }
 
@@ -137,14 +137,14 @@ void Runtime::runTimer(TimerKey key) {
     TimerKey next{t.firstDue + t.count * t.interval, seq_++};
     repeats_[t.repeatId] = next;
     auto fn = t.fn;
-    Node* level = t.level ? t.level->node : nullptr;
+    Node* owner = t.owner ? t.owner->node : nullptr;
     timers_.emplace(next, std::move(t));
-    LevelContext ctx(*this, level);
+    OwnerScope scope(*this, owner);
     fn();
     return;
   }
   if (inert(t)) return;
-  LevelContext ctx(*this, t.level ? t.level->node : nullptr);
+  OwnerScope scope(*this, t.owner ? t.owner->node : nullptr);
   t.fn();
 }
 
@@ -201,7 +201,7 @@ void Runtime::displayFrame() {
   collectPlaying(*stage_, playing);
   for (auto& c : playing)
     if (c->isPlaying() && c->onStage()) {
-      LevelContext ctx(*this, c->owningLevel());
+      OwnerScope scope(*this, c->owner());
       c->nextFrame();
     }
   // Frame listeners.
@@ -209,12 +209,12 @@ void Runtime::displayFrame() {
   for (auto& life : listeners) {
     Node* n = life->node;
     if (!n) continue;
-    if (n->levelDiscarded()) continue;
+    if (n->ownerDiscarded()) continue;
     auto keep = n->weak_from_this().lock();
     Event e;
     e.type = Ev::EnterFrame;
     e.target = n;
-    LevelContext ctx(*this, n->owningLevel());
+    OwnerScope scope(*this, n->owner());
     n->notify(e);
   }
   frameListeners_.erase(std::remove_if(frameListeners_.begin(), frameListeners_.end(),
@@ -263,7 +263,7 @@ void write(Node& n, TweenProp p, double v) {
 double ease(double t) { return 1 - (1 - t) * (1 - t); }
 
 bool gone(const std::shared_ptr<NodeLife>& life) {
-  return !life->node || life->node->levelDiscarded();
+  return !life->node || life->node->ownerDiscarded();
 }
 }  // namespace
 
@@ -288,7 +288,7 @@ void Runtime::tween(Node& node, std::vector<TweenTo> to, int ms, std::function<v
 
 void Runtime::pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs) {
   if (node.isNull()) return;  // tween() adds nothing then, and the last tween is another node's
-  tween(node, std::move(to), ms);
+  tween(node, std::move(to), ms, {});
   tweens_.back().pulse = true;
   tweens_.back().repeatDelay = std::max(repeatDelayMs, 0);
 }
@@ -303,7 +303,7 @@ bool Runtime::tweening(const Node& node) const {
 
 void Runtime::updateTweens() {
   std::erase_if(tweens_, [](const Tween& t) { return gone(t.target); });
-  // A completion runs as code of the tweened node's level, so what it schedules belongs there.
+  // A completion runs as code of the tweened node's owner, so what it schedules belongs there.
   std::vector<std::pair<std::shared_ptr<NodeLife>, std::function<void()>>> finished;
   for (auto it = tweens_.begin(); it != tweens_.end();) {
     Node& n = *it->target->node;
@@ -330,7 +330,7 @@ void Runtime::updateTweens() {
     ++it;
   }
   for (auto& [life, fn] : finished) {
-    LevelContext ctx(*this, life->node ? life->node->owningLevel() : nullptr);
+    OwnerScope scope(*this, life->node ? life->node->owner() : nullptr);
     fn();
   }
 }
@@ -379,7 +379,7 @@ void Runtime::dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>
   std::vector<std::vector<Handler>> handlers;
   for (auto& n : path) handlers.push_back(n->handlers(type));
   Node* target = path.front().get();
-  LevelContext ctx(*this, target->owningLevel());
+  OwnerScope scope(*this, target->owner());
   for (std::size_t i = 0; i < path.size(); ++i) {
     Event e;
     e.type = type;
@@ -472,10 +472,8 @@ void Runtime::deactivate() {
   app_->notify(e);
 }
 
-LevelContext::LevelContext(Runtime& rt, Node* level) : rt_(rt), saved_(rt.contextLevel_) {
-  rt.contextLevel_ = level;
-}
+OwnerScope::OwnerScope(Runtime& rt, Node* owner) : rt_(rt), saved_(rt.runningOwner_) { rt.runningOwner_ = owner; }
 
-LevelContext::~LevelContext() { rt_.contextLevel_ = saved_; }
+OwnerScope::~OwnerScope() { rt_.runningOwner_ = saved_; }
 
 }  // namespace tr

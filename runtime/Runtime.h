@@ -61,20 +61,15 @@ class Runtime {
   // listener); when false the host may sleep until the next timer.
   bool animating() const;
 
-  // One-shot delays (never cancelled) and repeating calls; `owner` is the node that asks.
-  void after(Node* owner, int ms, std::function<void()> fn);
+  // One-shot delays (never cancelled) and repeating calls; `asker` is the node that asks. They
+  // die with the asker and with the owner of its tree (else with the owner whose code runs now).
+  void after(Node* asker, int ms, std::function<void()> fn);
   void after(int ms, std::function<void()> fn) { after(nullptr, ms, std::move(fn)); }
-  int every(Node* owner, int ms, std::function<void()> fn);
+  int every(Node* asker, int ms, std::function<void()> fn);
   int every(int ms, std::function<void()> fn) { return every(nullptr, ms, std::move(fn)); }
   void cancel(int id);  // 0, unknown and cancelled ids do nothing
   bool repeating(int id) const;
   std::size_t pendingTimers() const { return timers_.size(); }
-
-  // Tweens.
-  void tween(Node& node, std::vector<TweenTo> to, int ms, std::function<void()> done = {});
-  void pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs);
-  void stopTweens(Node& node);
-  bool tweening(const Node& node) const;
 
   // Pointer input, in stage coordinates.
   void pointerDown(double x, double y);
@@ -90,18 +85,19 @@ class Runtime {
   void activate();
   void deactivate();
 
-  // The level whose code is running now (set while a callback of a level's node runs).
-  Node* contextLevel() const { return contextLevel_; }
+  // The owner whose code is running now (set while a callback of a node with an owner runs).
+  Node* runningOwner() const { return runningOwner_; }
 
   // Frame listeners register here when a node first listens for enter-frame events.
   void watchEnterFrame(Node& node);
 
  private:
-  friend class LevelContext;
+  friend class OwnerScope;
+  friend class Node;  // nodes start and stop their own tweens
   struct Timer {
-    std::shared_ptr<NodeLife> owner;
+    std::shared_ptr<NodeLife> asker;
     std::shared_ptr<Node> keepAlive;
-    std::shared_ptr<NodeLife> level;
+    std::shared_ptr<NodeLife> owner;
     std::function<void()> fn;
     int repeatId = 0;
     std::int64_t interval = 0;
@@ -111,10 +107,14 @@ class Runtime {
   using TimerKey = std::pair<std::int64_t, std::uint64_t>;  // due time, order of scheduling
 
   void schedule(Timer t, std::int64_t due);
-  Timer makeTimer(Node* owner, std::function<void()> fn);
+  Timer makeTimer(Node* asker, std::function<void()> fn);
   bool inert(const Timer& t) const;
   void runTimer(TimerKey key);
   void displayFrame();
+  void tween(Node& node, std::vector<TweenTo> to, int ms, std::function<void()> done);
+  void pulse(Node& node, std::vector<TweenTo> to, int ms, int repeatDelayMs);
+  void stopTweens(Node& node);
+  bool tweening(const Node& node) const;
   void updateTweens();
   std::vector<std::shared_ptr<Node>> pathOf(Node* n) const;
   void dispatchBubbling(Ev type, const std::vector<std::shared_ptr<Node>>& path, double x, double y);
@@ -134,18 +134,18 @@ class Runtime {
   std::map<int, TimerKey> repeats_;
   std::vector<Tween> tweens_;
   std::vector<std::shared_ptr<NodeLife>> frameListeners_;
-  Node* contextLevel_ = nullptr;
+  Node* runningOwner_ = nullptr;
   std::weak_ptr<Node> pressed_;
   std::vector<std::weak_ptr<Node>> hoverChain_;
   Point pointer_;
   Runtime* previous_ = nullptr;
 };
 
-// Sets the context level while game code for a node runs, so delays it schedules belong to it.
-class LevelContext {
+// Sets the running owner while game code for a node runs, so delays it schedules belong to it.
+class OwnerScope {
  public:
-  LevelContext(Runtime& rt, Node* level);
-  ~LevelContext();
+  OwnerScope(Runtime& rt, Node* owner);
+  ~OwnerScope();
 
  private:
   Runtime& rt_;

@@ -18,7 +18,7 @@ void Mainclass::startLevelClock(int level) {
   auto& rt = tr::Runtime::current();
   rt.cancel(tId[level]);
   // The shell owns the clocks: the call outlives whichever level or page started it.
-  tr::LevelContext shellContext(rt, nullptr);
+  tr::OwnerScope shellScope(rt, nullptr);
   tId[level] = rt.every(this, 1000, [this, level] { timerFunc(level); });
 }
 

@@ -13,7 +13,7 @@ void Mainclass::handleKeys(tr::Event& e) {
   if (e.key != tr::Key::Back) return;
   auto dialog = node("gamesClose_mc");
   // A fade-out still under way would put away the dialog just asked for.
-  tr::Runtime::current().stopTweens(*dialog);
+  dialog->stopTweens();
   dialog->setAlpha(1);
   dialog->visible = true;
   dialog->x = kDialogX;
@@ -30,7 +30,7 @@ void Mainclass::yesFunclose1() {
 
 void Mainclass::noFunclose1() {
   auto dialog = node("gamesClose_mc");
-  tr::Runtime::current().tween(*dialog, {{tr::TweenProp::Alpha, 0}}, kFadeMs, [this] {
+  dialog->tween({{tr::TweenProp::Alpha, 0}}, kFadeMs, [this] {
     auto d = node("gamesClose_mc");
     d->visible = false;
     d->y = kPutAwayY;

@@ -26,9 +26,8 @@ void MoreGamesPanel::setUp() {
   auto up = node("up_mc"), down = node("down_mc");
   up->on(tr::Ev::Press, this, &MoreGamesPanel::scrollUp);
   down->on(tr::Ev::Press, this, &MoreGamesPanel::scrollDown);
-  auto& rt = tr::Runtime::current();
   for (auto* arrow : {up.get(), down.get()})
-    if (arrow) rt.pulse(*arrow, {{tr::TweenProp::ScaleX, 1.2}, {tr::TweenProp::ScaleY, 1.2}}, 500, 200);
+    if (arrow) arrow->pulse({{tr::TweenProp::ScaleX, 1.2}, {tr::TweenProp::ScaleY, 1.2}}, 500, 200);
   down->visible = false;
   for (lk = 1; lk <= 17; ++lk)
     node("clip_mc.link" + std::to_string(lk))->on(tr::Ev::Press, this, &MoreGamesPanel::linkPressed);
@@ -37,7 +36,7 @@ void MoreGamesPanel::setUp() {
 
 void MoreGamesPanel::scrollTo(double y) {
   movePanVar = true;
-  tr::Runtime::current().tween(*node("clip_mc"), {{tr::TweenProp::Y, y}}, kScrollMs, [this] { movePanVar = false; });
+  node("clip_mc")->tween({{tr::TweenProp::Y, y}}, kScrollMs, [this] { movePanVar = false; });
 }
 
 // The arrow tests look at the list's y from before the move.
@@ -79,7 +78,7 @@ void MoreGamesPanel::linkPressed(tr::Event& e) {
 
 void MoreGamesPanel::closePanel() {
   if (auto* shell = shellOf(*this))
-    tr::Runtime::current().tween(*shell->node("gamesPanel_mc"), {{tr::TweenProp::Y, 1500}}, 700);
+    shell->node("gamesPanel_mc")->tween({{tr::TweenProp::Y, 1500}}, 700);
 }
 
 }  // namespace shell

@@ -10,7 +10,7 @@ constexpr double kPanelX = 600, kPanelOpenY = 350, kPanelClosedY = -350;
 constexpr int kPanelMoveMs = 500;
 
 void slidePanel(tr::Node& panel, double y) {
-  tr::Runtime::current().tween(panel, {{tr::TweenProp::X, kPanelX}, {tr::TweenProp::Y, y}}, kPanelMoveMs);
+  panel.tween({{tr::TweenProp::X, kPanelX}, {tr::TweenProp::Y, y}}, kPanelMoveMs);
 }
 
 void armButton(tr::Node& button) { button.buttonMode = true; }

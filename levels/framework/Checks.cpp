@@ -48,7 +48,7 @@ std::optional<std::string> panelLost(tr::Runtime& rt, Level& l) {
   if (!l.panelvar1) return std::nullopt;
   for (const auto& p : l.tables().panels) {
     auto panel = l.node("panel" + std::to_string(p.panel));
-    if (panel->visible && (rt.tweening(*panel) || panel->y < 720)) return std::nullopt;
+    if (panel->visible && (panel->tweening() || panel->y < 720)) return std::nullopt;
   }
   return "an item panel is counted open, but none is in view";
 }

@@ -23,11 +23,11 @@ tr::Clip& barOf(tr::Clip& level) {
 
 }  // namespace
 
-Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owningLevel()); }
+Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owner()); }
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), SlotBarShape{.items = tables_->items}) {
-  markAsLevel();
+  markAsOwner();
   bg1array = tables_->bg1array;
   glow = whiteGlow(5, 4, 4);
   glow1 = whiteGlow(7, 5, 5);

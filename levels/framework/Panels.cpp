@@ -30,7 +30,7 @@ void Level::openPanel(const Panel& p) {
   panel->visible = true;
   const PanelMotion& m = tables_->panelMotion;
   // Opening again while the panel still slides out replaces that slide: it ends in view.
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
+  panel->tween({{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
   auto close = node("panel" + k + ".close" + k);
   close->buttonMode = true;
   close->on(tr::Ev::Click, this, &Level::closefunc);
@@ -45,7 +45,7 @@ void Level::closePanel(const Panel& p) {
   shellcontract::showOphide(false);
   auto panel = node("panel" + std::to_string(p.panel));
   const PanelMotion& m = tables_->panelMotion;
-  tr::Runtime::current().tween(*panel, {{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
+  panel->tween({{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
   dummy.reset();
   node("panel_stop_mc")->visible = false;
   panelvar1 = false;

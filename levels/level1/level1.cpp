@@ -17,14 +17,14 @@ constexpr int kLevel = 1;
 constexpr int kResultPageDelayMs = 1000;
 }  // namespace
 
-level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owningLevel()); }
+level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owner()); }
 
 level1::level1(const tr::Symbol* symbol)
     : tr::Clip(symbol),
       glow(framework::whiteGlow(5, 4, 4)),
       glow1(framework::whiteGlow(7, 5, 5)),
       strip_(std::make_shared<Strip>(*this)) {
-  markAsLevel();
+  markAsOwner();
   exposeFields();
   // Frame 1 is only a way in: the level goes on to the room view in the same event.
   addFrameScript(1, [this] { gotoAndStop(kRoom); });

@@ -50,7 +50,7 @@ TEST_F(Tree, EveryActionOnAnEmptyHandleIsANoOp) {
   none->setGlow(other->glow().value_or(Glow{}));  // two empty handles in one expression
   EXPECT_FALSE(none->overlaps(*other));
   none->raiseToTop(other.get());
-  w.rt.tween(*none, {{TweenProp::X, 5}}, 100, [] { FAIL(); });
+  none->tween({{TweenProp::X, 5}}, 100, [] { FAIL(); });
   root->textField("label")->text = "lost";
   w.rt.advance(200);
   EXPECT_TRUE(root->clip("storagedevice")->visible);

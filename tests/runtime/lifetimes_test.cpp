@@ -27,7 +27,7 @@ struct Game : World {
     shell.frames[0].label = "menu";
     shell.frames[1].label = "addlevel";
     place(shell, "cont", "holder", 2, 2);
-    TestClip::setups()["level"] = [](TestClip& c) { c.markAsLevel(); };
+    TestClip::setups()["level"] = [](TestClip& c) { c.markAsOwner(); };
     root = showRoot("shell");
     root->gotoAndStop("addlevel");
     level = newLevel();
@@ -52,7 +52,7 @@ TEST(DelayedSteps, EarlyLevelsStepsRunOnAfterTheirViewWasLeft) {
   auto lock = g.lock();
   lock->after(300, [l = lock.get()] {
     l->gotoAndStop(2);
-    Node* level = Runtime::current().contextLevel();  // the level the step belongs to
+    Node* level = Runtime::current().runningOwner();  // the level the step belongs to
     level->clip("door")->gotoAndStop(2);
     level->clip("lock")->visible = false;  // not in the view shown now: skipped
     level->clip("bar")->gotoAndStop(3);
@@ -119,10 +119,10 @@ const Pending kPending[] = {
        g.level->gotoAndStop("bg1");
      }},
     {"RepeatingCall", [](Game& g, int& ran) { g.rt.every(g.level.get(), 300, [&ran] { ++ran; }); }},
-    {"Tween", [](Game& g, int& ran) { g.rt.tween(*g.level->clip("bar"), {{TweenProp::X, 9}}, 500, [&ran] { ++ran; }); }},
+    {"Tween", [](Game& g, int& ran) { g.level->clip("bar")->tween({{TweenProp::X, 9}}, 500, [&ran] { ++ran; }); }},
     {"TweenOfADetachedProp",
      [](Game& g, int& ran) {
-       g.rt.tween(*g.lock(), {{TweenProp::X, 9}}, 500, [&ran] { ++ran; });
+       g.lock()->tween({{TweenProp::X, 9}}, 500, [&ran] { ++ran; });
        g.level->gotoAndStop("bg1");
      }},
     {"FrameListener", [](Game& g, int& ran) { g.level->on(Ev::EnterFrame, [&ran](Event&) { ++ran; }); }},

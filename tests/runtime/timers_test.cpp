@@ -107,7 +107,7 @@ TEST_F(Timers, ADisplayFrameStepsTimelinesThenFrameListenersThenTweens) {
   auto spinner = root->clip("spinner").shared();
   dynamic_cast<TestClip&>(*spinner).onFrame(2, [&] { log.push_back("timeline x=" + std::to_string(int(spinner->x))); });
   root->on(Ev::EnterFrame, [&](Event&) { log.push_back("listener x=" + std::to_string(int(spinner->x))); });
-  rt.tween(*spinner, {{TweenProp::X, 50}}, 0, [&] { log.push_back("tween x=" + std::to_string(int(spinner->x))); });
+  spinner->tween({{TweenProp::X, 50}}, 0, [&] { log.push_back("tween x=" + std::to_string(int(spinner->x))); });
   rt.advanceFrames(1);
   EXPECT_EQ(log, (std::vector<std::string>{"timeline x=0", "listener x=0", "tween x=50"}));
 }

@@ -33,7 +33,7 @@ TEST_P(TweenEnds, ReachTheExactTargetOnTheFrameAtTheEndThenComplete) {
   const EndCase& c = GetParam();
   int done = 0;
   double atDone = 0;
-  rt.tween(*prop, {c.to}, 1000, [&] {
+  prop->tween({c.to}, 1000, [&] {
     ++done;
     atDone = c.read(*prop);
   });
@@ -46,7 +46,7 @@ TEST_P(TweenEnds, ReachTheExactTargetOnTheFrameAtTheEndThenComplete) {
   rt.advance(1000);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(c.read(*prop), c.to.value);
-  EXPECT_FALSE(rt.tweening(*prop));
+  EXPECT_FALSE(prop->tweening());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tweens, ANewTweenOfAPropertyReplacesTheRunningOneWithoutItsCompletion) {
   std::vector<std::string> done;
-  rt.tween(*prop, {{TweenProp::X, 100}}, 1000, [&] { done.push_back("first"); });
-  rt.tween(*prop, {{TweenProp::Alpha, 0}}, 1000, [&] { done.push_back("fade"); });
+  prop->tween({{TweenProp::X, 100}}, 1000, [&] { done.push_back("first"); });
+  prop->tween({{TweenProp::Alpha, 0}}, 1000, [&] { done.push_back("fade"); });
   rt.advance(500);
-  rt.tween(*prop, {{TweenProp::X, -40}}, 1000, [&] { done.push_back("second"); });
+  prop->tween({{TweenProp::X, -40}}, 1000, [&] { done.push_back("second"); });
   rt.advance(600);
   EXPECT_EQ(done, (std::vector<std::string>{"fade"}));
   EXPECT_GT(prop->x, -40);
@@ -74,17 +74,17 @@ TEST_F(Tweens, ANewTweenOfAPropertyReplacesTheRunningOneWithoutItsCompletion) {
 }
 
 TEST_F(Tweens, ADirectWriteDoesNotStopATween) {
-  rt.tween(*prop, {{TweenProp::Y, 300}}, 1000);
+  prop->tween({{TweenProp::Y, 300}}, 1000);
   rt.advance(500);
   prop->y = -1000;
-  EXPECT_TRUE(rt.tweening(*prop));
+  EXPECT_TRUE(prop->tweening());
   rt.advance(500);
   EXPECT_EQ(prop->y, 300);
 }
 
 TEST_F(Tweens, ATweenOfAClipThatIsGoneIsDroppedQuietly) {
   int done = 0;
-  rt.tween(*prop, {{TweenProp::X, 100}}, 500, [&] { ++done; });
+  prop->tween({{TweenProp::X, 100}}, 500, [&] { ++done; });
   root->removeChild(prop.get());
   prop.reset();
   rt.advance(1000);
@@ -92,7 +92,7 @@ TEST_F(Tweens, ATweenOfAClipThatIsGoneIsDroppedQuietly) {
 }
 
 TEST_F(Tweens, APulseGoesThereAndBackThenRestsForEver) {
-  rt.pulse(*prop, {{TweenProp::Alpha, 0.25}}, 500, 200);
+  prop->pulse({{TweenProp::Alpha, 0.25}}, 500, 200);
   auto alphaAt = [&](std::int64_t t) {
     rt.advance(t - rt.now());
     return prop->alpha();
@@ -103,18 +103,18 @@ TEST_F(Tweens, APulseGoesThereAndBackThenRestsForEver) {
   EXPECT_NEAR(alphaAt(1100), 1, 1e-9);  // resting
   EXPECT_NEAR(alphaAt(1700), 0.25, 1e-9);
   EXPECT_NEAR(alphaAt(10 * 1200 + 500), 0.25, 1e-9);
-  EXPECT_TRUE(rt.tweening(*prop));
+  EXPECT_TRUE(prop->tweening());
 }
 
 // An absent child's handle takes a pulse as it takes everything else: it goes nowhere.
 TEST_F(Tweens, APulseOnAnEmptyHandleLeavesOtherTweensAlone) {
   int done = 0;
-  rt.tween(*prop, {{TweenProp::X, 100}}, 500, [&] { ++done; });
-  rt.pulse(*root->clip("absent"), {{TweenProp::Alpha, 0}}, 300, 0);
+  prop->tween({{TweenProp::X, 100}}, 500, [&] { ++done; });
+  root->clip("absent")->pulse({{TweenProp::Alpha, 0}}, 300, 0);
   rt.advance(500);
   EXPECT_EQ(done, 1);
   EXPECT_EQ(prop->x, 100);
-  EXPECT_FALSE(rt.tweening(*prop));
+  EXPECT_FALSE(prop->tweening());
 }
 
 }  // namespace

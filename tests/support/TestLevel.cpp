@@ -74,7 +74,7 @@ void call(Call c, TestLevel& level) {
 }  // namespace
 
 TestLevel::TestLevel(const tr::Symbol*, int n) : tr::Clip(&roomSymbol()), number(n) {
-  markAsLevel();
+  markAsOwner();
   name = "level" + std::to_string(n);
   auto button = [this](const tr::Symbol& symbol, const char* instance, double x, double y, void (TestLevel::*click)()) {
     auto b = std::make_shared<tr::Clip>(&symbol);
