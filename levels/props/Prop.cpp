@@ -17,7 +17,9 @@ PropClass& PropClass::add(int frame, Script script) {
 }
 
 Prop::Prop(const tr::Symbol* symbol, std::shared_ptr<const PropClass> rows) : tr::Clip(symbol), rows_(std::move(rows)) {
-  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
+  // The script is reached through its row, not a structured binding, which not every compiler
+  // lets a lambda capture.
+  for (const auto& row : rows_->frames) addFrameScript(row.first, [this, &script = row.second] { script(*this); });
 }
 
 void Prop::arm(const std::string& child, Script onPress) {
