@@ -27,6 +27,7 @@ class Level : public tr::Clip, public room::Room {
 
   const RoomTables& tables() const { return *tables_; }
   SlotBar& bar() { return bar_; }
+  room::PageArrows& arrows() { return arrows_; }
 
   // ---- fields ----
   std::shared_ptr<tr::Clip> dummy;                      // the selected item, none when empty

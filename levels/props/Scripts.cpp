@@ -26,4 +26,8 @@ Script button(std::string child, Script onPress) {
   return [child = std::move(child), onPress = std::move(onPress)](Prop& p) { p.arm(child, onPress); };
 }
 
+Script clickButton(std::string child, Script onClick) {
+  return [child = std::move(child), onClick = std::move(onClick)](Prop& p) { p.arm(child, onClick, tr::Ev::Click); };
+}
+
 }  // namespace props

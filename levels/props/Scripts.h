@@ -18,5 +18,7 @@ Script toFrame(int frame);
 Script later(int ms, Script then, puzzles::StepReach reach = puzzles::StepReach::EvenWhenLeft);
 // A child button whose press runs `onPress` on this prop.
 Script button(std::string child, Script onPress);
+// The same for a button that acts on a click (down and up on it).
+Script clickButton(std::string child, Script onClick);
 
 }  // namespace props

@@ -30,6 +30,13 @@ props::Script setFlag(std::string flag) {
   return onRoom([flag = std::move(flag)](props::Prop&, Room& r) { r.flag(flag) = true; });
 }
 
+props::Test isSet(std::string flag) {
+  return [flag = std::move(flag)](props::Prop& p) {
+    Room* r = roomOf(p, "a prop's frame script");
+    return r && r->flag(flag);
+  };
+}
+
 props::Script when(std::string flag, props::Script then) {
   return onRoom([flag = std::move(flag), then = std::move(then)](props::Prop& p, Room& r) {
     if (r.flag(flag)) then(p);

@@ -16,6 +16,8 @@ props::Script hideCover();
 // The room's back button.
 props::Script hideBack();
 props::Script setFlag(std::string flag);
+// Whether the flag is set.
+props::Test isSet(std::string flag);
 // `then` only while the flag is set.
 props::Script when(std::string flag, props::Script then);
 // A thing of the prop: pressed, it takes its item; hidden once taken.
