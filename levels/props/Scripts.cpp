@@ -13,8 +13,13 @@ Script toFrame(int frame) {
   return [frame](Prop& p) { p.gotoAndStop(frame); };
 }
 
-Script later(int ms, Script then) {
-  return [ms, then = std::move(then)](Prop& p) { p.after(ms, [&p, then] { then(p); }); };
+Script later(int ms, Script then, puzzles::StepReach reach) {
+  return [ms, then = std::move(then), reach](Prop& p) {
+    p.after(ms, [&p, then, reach] {
+      if (reach == puzzles::StepReach::OnlyWhileShown && !p.onStage()) return;
+      then(p);
+    });
+  };
 }
 
 Script button(std::string child, Script onPress) {
