@@ -1,5 +1,7 @@
-// Clip runtime benchmarks on a level the size of the largest: 40 views, 60 props.
-//   GotoRoundTrip: the room view (20 props) and back to a close-up, each entry syncing its props.
+// Clip runtime benchmarks on a level of 40 views whose room view holds N props (20 is a room of
+// the game; 60, 240 and 1000 show how a goto grows with the props it builds).
+//   BM_GotoRoundTrip/N: the room view (N props) and back to a close-up, each entry syncing its
+//   props.
 //   HitTestFullView: hit tests across the stage over the room view and the inventory bar.
 //   VirtualHour: one hour of virtual time with the level clock, step delays, played
 //   animations, a pulse and a frame listener running.
@@ -12,7 +14,7 @@ namespace {
 
 constexpr int kViews = 40;
 constexpr int kRoomProps = 20;
-constexpr int kProps = 60;
+constexpr int kCloseUpProps = 40;
 
 // A prop as the levels write them: it answers presses, and its last frame has a script.
 class BenchProp : public Clip {
@@ -29,7 +31,7 @@ TR_REGISTER_CLASS(BenchProp);
 // The level: every view's entry script re-arms its props and shows them as the flags say.
 class BenchLevel : public Clip {
  public:
-  explicit BenchLevel(const Symbol* s) : Clip(s) {
+  explicit BenchLevel(const Symbol* s) : Clip(s), open(s ? s->placements.size() + 1 : 1, false) {
     markAsOwner();
     for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { syncView(); });
   }
@@ -44,14 +46,14 @@ class BenchLevel : public Clip {
     clip("stop_mc")->visible = false;
   }
   void thingPressed(Event& e) { open[static_cast<std::size_t>(numberAfterPrefix(e.target->name, 5).value_or(0))] = true; }
-  std::vector<bool> open = std::vector<bool>(kProps + 1, false);
+  std::vector<bool> open;
 };
 TR_REGISTER_CLASS(BenchLevel);
 
 struct BenchWorld : test::World {
   std::shared_ptr<Clip> root, level;
 
-  BenchWorld() {
+  explicit BenchWorld(int roomProps = kRoomProps) {
     Symbol& item = book.add("item", 2, 60, 60);
     item.className.clear();
     Symbol& slot = book.add("slot", 1, 80, 80);
@@ -79,11 +81,12 @@ struct BenchWorld : test::World {
     lv.className = "BenchLevel";
     lv.frames[0].label = "bg1";
     for (int f = 2; f <= kViews; ++f) lv.frames[static_cast<std::size_t>(f - 1)].label = "zoom" + std::to_string(f);
-    for (int n = 1; n <= kProps; ++n) {
-      // The room view holds 20 props; the close-ups share the other 40, zoom2 holding two.
-      int view = n <= kRoomProps ? 1 : std::min(2 + (n - kRoomProps - 1), kViews);
-      if (n == kProps) view = 2;
-      int k = n <= kRoomProps ? n - 1 : 0;
+    const int props = roomProps + kCloseUpProps;
+    for (int n = 1; n <= props; ++n) {
+      // The room view holds the first props; the close-ups share the other 40, zoom2 holding two.
+      int view = n <= roomProps ? 1 : std::min(2 + (n - roomProps - 1), kViews);
+      if (n == props) view = 2;
+      int k = n <= roomProps ? (n - 1) % 50 : 0;  // large rooms stack their props
       test::place(lv, "thing" + std::to_string(n), "prop", view, view, 110.0 * (k % 10) + 60, 120.0 * (k / 10) + 80);
     }
     test::place(lv, "back", "item", 2, kViews, 20, 640);
@@ -104,17 +107,16 @@ struct BenchWorld : test::World {
   }
 };
 
-void GotoRoundTrip(benchmark::State& state) {
-  BenchWorld w;
-  int zoom = static_cast<int>(state.range(0));
-  w.level->gotoAndStop(zoom);
+void BM_GotoRoundTrip(benchmark::State& state) {
+  BenchWorld w(static_cast<int>(state.range(0)));
+  w.level->gotoAndStop(2);
   for (auto _ : state) {
-    w.level->gotoAndStop(1);  // rebuilds the room view: 20 props, each with its own children
-    w.level->gotoAndStop(zoom);
+    w.level->gotoAndStop(1);  // rebuilds the room view: N props, each with its own children
+    w.level->gotoAndStop(2);
   }
   state.SetLabel("two gotos per iteration");
 }
-BENCHMARK(GotoRoundTrip)->Arg(2)->Arg(30)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GotoRoundTrip)->Arg(20)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void HitTestFullView(benchmark::State& state) {
   BenchWorld w;

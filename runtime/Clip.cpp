@@ -1,6 +1,7 @@
 #include "runtime/Clip.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "runtime/ClassRegistry.h"
 #include "runtime/Runtime.h"
@@ -104,23 +105,48 @@ std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
 // A placed child goes just below the next placed child that is shown, or just above the previous
 // one, so children added by code stay on top of the placed ones.
 void Clip::insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex) {
-  std::size_t at = children().size();
-  bool found = false;
-  for (std::size_t j = placementIndex + 1; j < placed_.size() && !found; ++j) {
-    if (auto other = placed_[j].lock(); other && other->parent() == this) {
-      at = indexOf(other.get());
-      found = true;
-    }
-  }
-  for (std::size_t j = placementIndex; j-- > 0 && !found;) {
-    if (auto other = placed_[j].lock(); other && other->parent() == this) {
-      at = indexOf(other.get()) + 1;
-      found = true;
-    }
-  }
-  if (!found) at = 0;
+  Node* next = shownPlacedChild(placementIndex, true);
+  Node* previous = next ? nullptr : shownPlacedChild(placementIndex, false);
   placed_[placementIndex] = child;
-  attach(child, at);
+  markPlaced(placementIndex, true);
+  if (next) attachBeside(child, next, false);
+  else if (previous) attachBeside(child, previous, true);
+  else attachBefore(child, order_.begin());
+}
+
+void Clip::markPlaced(std::size_t i, bool shown) {
+  if (shownPlacements_.size() * 64 <= i) shownPlacements_.resize(i / 64 + 1, 0);
+  std::uint64_t bit = std::uint64_t{1} << (i % 64);
+  if (shown) shownPlacements_[i / 64] |= bit;
+  else shownPlacements_[i / 64] &= ~bit;
+}
+
+// The nearest placement after (or before) `from` whose instance is a child of this clip now.
+// Only placements with an instance are looked at, so a goto that builds a view finds each
+// neighbour at once however many placements lie between.
+Node* Clip::shownPlacedChild(std::size_t from, bool after) {
+  const std::size_t words = shownPlacements_.size();
+  auto visit = [&](std::size_t i) -> Node* {
+    auto other = placed_[i].lock();
+    if (!other) markPlaced(i, false);  // gone for good
+    return other && other->parent() == this ? other.get() : nullptr;
+  };
+  if (after) {
+    for (std::size_t w = (from + 1) / 64; w < words; ++w) {
+      std::uint64_t bits = shownPlacements_[w];
+      if (w == (from + 1) / 64) bits &= ~std::uint64_t{0} << ((from + 1) % 64);
+      for (; bits; bits &= bits - 1)
+        if (Node* n = visit(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)))) return n;
+    }
+    return nullptr;
+  }
+  for (std::size_t w = std::min(from / 64 + 1, words); w-- > 0;) {
+    std::uint64_t bits = shownPlacements_[w];
+    if (w == from / 64) bits &= (std::uint64_t{1} << (from % 64)) - 1;
+    for (; bits; bits &= ~(std::uint64_t{1} << (63 - std::countl_zero(bits))))
+      if (Node* n = visit(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)))) return n;
+  }
+  return nullptr;
 }
 
 void Clip::showFrame(int target) {
@@ -138,6 +164,7 @@ void Clip::showFrame(int target) {
       if (ps[i].covers(target)) continue;
       if (auto inst = placed_[i].lock(); inst && inst->parent() == this) removeChild(inst.get());
       placed_[i].reset();
+      markPlaced(i, false);
     }
     // Placements that newly cover the frame get fresh instances; they start in depth order. A
     // new child's script may send this clip on: then that goto has shown its own frame.

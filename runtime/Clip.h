@@ -50,14 +50,18 @@ class Clip : public Node {
   void runScript(int frame);
   std::shared_ptr<Node> instantiate(const Placement& p);
   void insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex);
+  void markPlaced(std::size_t placementIndex, bool shown);
+  Node* shownPlacedChild(std::size_t from, bool after);
 
   const Symbol* symbol_ = nullptr;
   int frame_ = 1;
   bool playing_ = false;
   bool started_ = false;
   std::map<int, std::function<void()>> scripts_;
-  // The instance made for each placement while its span covers the frame shown.
+  // The instance made for each placement while its span covers the frame shown, and a bit for
+  // each placement that has one.
   std::vector<std::weak_ptr<Node>> placed_;
+  std::vector<std::uint64_t> shownPlacements_;
 };
 
 class TextField : public Node {

@@ -38,7 +38,7 @@ Node::Node() : life_(std::make_shared<NodeLife>()) { life_->node = this; }
 Node::~Node() {
   life_->destroyed = true;
   life_->node = nullptr;
-  for (auto& c : children_) {
+  for (auto& c : order_) {
     c->formerOwner_ = ownerLife();
     c->parent_ = nullptr;
   }
@@ -57,29 +57,64 @@ void Node::setGlow(Glow g) {
   glow_ = g;
 }
 
-std::size_t Node::indexOf(const Node* child) const {
-  for (std::size_t i = 0; i < children_.size(); ++i)
-    if (children_[i].get() == child) return i;
-  return children_.size();
+const std::vector<std::shared_ptr<Node>>& Node::children() const {
+  refreshChildren();
+  return children_;
 }
 
-void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), children_.size()); }
+// The handed-out list lets go of its children at once, so a child taken out is gone when nothing
+// else holds it; it is gathered again only when next asked for.
+void Node::childrenChanged() {
+  if (childrenStale_) return;
+  children_.clear();
+  childrenStale_ = true;
+}
+
+void Node::refreshChildren() const {
+  if (!childrenStale_) return;
+  children_.assign(order_.begin(), order_.end());
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->index_ = i;
+  childrenStale_ = false;
+}
+
+std::size_t Node::indexOf(const Node* child) const {
+  if (!child || child->parent_ != this) return order_.size();
+  refreshChildren();
+  return child->index_;
+}
+
+void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), order_.size()); }
 
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) { attach(std::move(child), index); }
 
 void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
   if (!child || child.get() == this || null_) return;
+  // The index counts the siblings without the child, as if it were taken out first.
+  auto at = order_.end();
+  if (index < order_.size()) {
+    refreshChildren();
+    bool moving = child->parent_ == this;
+    std::size_t k = moving && index >= child->index_ ? index + 1 : index;
+    if (k < children_.size()) at = children_[k]->place_;
+  }
+  attachBefore(std::move(child), at);
+}
+
+void Node::attachBeside(std::shared_ptr<Node> child, Node* sibling, bool above) {
+  if (!sibling || sibling->parent_ != this) return attach(std::move(child), order_.size());
+  attachBefore(std::move(child), above ? std::next(sibling->place_) : sibling->place_);
+}
+
+void Node::attachBefore(std::shared_ptr<Node> child, ChildList::iterator at) {
+  if (!child || child.get() == this || null_) return;
+  childrenChanged();
   if (child->parent_ == this) {
     // Moving among siblings keeps the child where it is in the tree.
-    std::size_t at = indexOf(child.get());
-    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
-    index = std::min(index, children_.size());
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+    order_.splice(at, order_, child->place_);
     return;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
-  index = std::min(index, children_.size());
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
+  child->place_ = order_.insert(at, child);
   child->parent_ = this;
   child->formerOwner_.reset();  // it belongs where it now stands
   // A child joining a running tree starts (clips run their first frame script).
@@ -88,11 +123,11 @@ void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
 }
 
 void Node::removeChild(Node* child) {
-  std::size_t at = indexOf(child);
-  if (at == children_.size()) return;
-  std::shared_ptr<Node> keep = children_[at];
+  if (!child || child->parent_ != this) return;
+  childrenChanged();
+  std::shared_ptr<Node> keep = std::move(*child->place_);
   bool wasShown = onStage();
-  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
+  order_.erase(child->place_);
   keep->parent_ = nullptr;
   keep->formerOwner_ = ownerLife();
   if (wasShown) keep->leftStage();
@@ -103,15 +138,13 @@ void Node::removeFromParent() {
 }
 
 void Node::raiseToTop(Node* child) {
-  std::size_t at = indexOf(child);
-  if (at == children_.size()) return;
-  auto keep = children_[at];
-  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
-  children_.push_back(keep);
+  if (!child || child->parent_ != this) return;
+  childrenChanged();
+  order_.splice(order_.end(), order_, child->place_);
 }
 
 void Node::enteredStage() {
-  std::vector<std::shared_ptr<Node>> kids = children_;
+  std::vector<std::shared_ptr<Node>> kids(order_.begin(), order_.end());
   Event e;
   e.type = Ev::AddedToStage;
   e.target = this;
@@ -124,12 +157,12 @@ void Node::enteredStage() {
 void Node::leftStage() {
   // An owner that leaves the shown tree has been discarded: it never comes back.
   if (isOwner_) discarded_ = true;
-  std::vector<std::shared_ptr<Node>> kids = children_;
+  std::vector<std::shared_ptr<Node>> kids(order_.begin(), order_.end());
   for (auto& c : kids) c->leftStage();
 }
 
 std::shared_ptr<Node> Node::childNamed(std::string_view n) const {
-  for (const auto& c : children_)
+  for (const auto& c : order_)
     if (c->name == n) return c;
   return nullptr;
 }
@@ -222,7 +255,7 @@ Rect Node::ownRectInStage() const {
 
 Rect Node::boundsInStage() const {
   Rect r = ownRectInStage();
-  for (const auto& c : children_)
+  for (const auto& c : order_)
     if (c->visible) r = r.united(c->boundsInStage());
   return r;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A node of the display tree: the base of clips and text fields.
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,15 +72,18 @@ class Node : public std::enable_shared_from_this<Node> {
   void setGlow(Glow g);
   void clearGlow() { glow_.reset(); }
 
-  // Tree.
+  // Tree. Adding, removing and raising a child takes constant time, whatever the number of its
+  // siblings; the children in depth order (bottom first) and their indices are gathered again
+  // when next asked for after a change.
   Node* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+  const std::vector<std::shared_ptr<Node>>& children() const;
+  std::size_t numChildren() const { return order_.size(); }
   void addChild(std::shared_ptr<Node> child);  // on top
   void addChildAt(std::shared_ptr<Node> child, std::size_t index);
   void removeChild(Node* child);
   void removeFromParent();
   void raiseToTop(Node* child);  // the child lies over its siblings
-  std::size_t indexOf(const Node* child) const;
+  std::size_t indexOf(const Node* child) const;  // numChildren() when it is not a child
 
   // Lookup by instance name among the current children, first in depth order; dotted paths go
   // down ("locker.lock1.hitstobj5"). Nothing found: an empty handle.
@@ -175,14 +179,24 @@ class Node : public std::enable_shared_from_this<Node> {
       return call;
     }
   }
+  using ChildList = std::list<std::shared_ptr<Node>>;
   void attach(std::shared_ptr<Node> child, std::size_t index);
+  // Puts the child just above or just below one of its siblings-to-be.
+  void attachBeside(std::shared_ptr<Node> child, Node* sibling, bool above);
+  void attachBefore(std::shared_ptr<Node> child, ChildList::iterator at);
+  void childrenChanged();
+  void refreshChildren() const;
   std::shared_ptr<NodeLife> ownerLife() const;
   std::vector<Handler> handlers(Ev type) const;  // those attached now, in order
   void enteredStage();
   void leftStage();
 
   Node* parent_ = nullptr;
-  std::vector<std::shared_ptr<Node>> children_;
+  ChildList order_;            // the children, bottom first: they are owned here
+  ChildList::iterator place_;  // where this node stands in its parent's list
+  mutable std::vector<std::shared_ptr<Node>> children_;  // order_ as handed out, when fresh
+  mutable bool childrenStale_ = false;
+  mutable std::size_t index_ = 0;  // in the parent's children_ when that is fresh
   struct Listener {
     Ev type;
     HandlerKey key;
