@@ -34,7 +34,7 @@ void DialLock::click_fun(tr::Event& e) {
   if (!opens()) return;
   armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 // Every display on its target, and the gate open at this very press.

@@ -36,7 +36,7 @@ void PressSequence::click_fun(tr::Event& e) {
   }
   if (rows_->complete && rows_->complete(*this)) {
     scheduleSuccess(*this, rows_->stepDelayMs, StepReach::EvenWhenLeft, rows_->step);
-    askInterstitial();
+    askInterstitial(*this);
   }
 }
 
