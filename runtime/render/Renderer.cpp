@@ -26,7 +26,7 @@ void Renderer::drawFrame(Runtime& rt, const ScreenSize& screen) {
   painter_.fill({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                  static_cast<float>(clip.h)},
                 palette::kStage);
-  SceneDrawer(painter_, view).draw(rt.stage());
+  SceneDrawer(painter_, view).draw(rt.stage(), &rt);
   SDL_RenderSetClipRect(sdl, nullptr);
 
   if (const AdService* ads = rt.services().ads.get())

@@ -13,7 +13,8 @@ namespace tr {
 class SceneDrawer {
  public:
   SceneDrawer(Painter& painter, const StageView& view) : painter_(painter), view_(view) {}
-  void draw(const Node& stage);
+  // With the runtime, tap markers go only on what a finger reaches now.
+  void draw(const Node& stage, const Runtime* rt = nullptr);
 
  private:
   // Stage-to-pixel mapping of a node's local space (scale and offset per axis).
@@ -32,6 +33,7 @@ class SceneDrawer {
 
   Painter& painter_;
   StageView view_;
+  const Runtime* rt_ = nullptr;
 };
 
 }  // namespace tr
