@@ -6,6 +6,13 @@ namespace {
 
 using level10test::Level10Game;
 
+// Item N put into the bar as taking its thing does.
+void take(Level10Game& g, int n) {
+  g.flag("th" + std::to_string(n)) = true;
+  g.level().addstorage(n);
+  g.level().move_inv();
+}
+
 struct BackCase {
   const char* name;
   std::vector<std::string> road;  // views entered in turn
@@ -34,12 +41,6 @@ INSTANTIATE_TEST_SUITE_P(Level10, Level10Back,
                                            BackCase{"socket_box_to_tables", {"zoom6", "zoom12"}, {"zoom6", "bg1"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Item N put into the bar as taking its thing does.
-void take(Level10Game& g, int n) {
-  g.flag("th" + std::to_string(n)) = true;
-  g.level().addstorage(n);
-  g.level().move_inv();
-}
 
 TEST(Level10Panels, AClosedPanelDropsItsItemOnceWhateverItsOpenings) {
   Level10Game g;
@@ -194,6 +195,46 @@ TEST(Level10Room, NumbersOutOfRangeChangeNothing) {
   g.level().addstorage(5);
   EXPECT_EQ(g.level().bar().item(5).refid, 0);
   g.level().move_inv();
+}
+
+// A play left before its rest frame: the chair's later steps do nothing once its view is gone,
+// and the sync shows its rest frame on the next entry; a panel's content plays on out of sight.
+TEST(Level10Plays, LeftBeforeTheirRestFrame) {
+  Level10Game g;
+  take(g, 16);
+  g.level().goView("zoom17");
+  g.use(16, "hitstobj15");
+  g.wait(1000);
+  g.level().goView("bg1");
+  g.wait(3000);
+  EXPECT_EQ(g.frameOf("chair"), "14");  // the room view's copy, by the sync
+  g.level().goView("zoom17");
+  EXPECT_EQ(g.frameOf("chair"), "14");
+  EXPECT_FALSE(g.shown("stop_mc"));
+  g.press("chair.thing17");
+  EXPECT_TRUE(g.flag("th17"));
+
+  take(g, 9);
+  take(g, 10);
+  for (const char* f : {"use9", "use10", "use11", "use12"}) g.flag(f) = true;
+  g.open(9);
+  g.use(10, "panel9.hitstobj13");
+  g.wait(1000);
+  g.close(9);
+  g.wait(2500);
+  EXPECT_TRUE(g.flag("gap18"));
+  EXPECT_EQ(g.frameOf("panel9.obj9"), "22");
+}
+
+// The exit scores a level left at once as 0, never as a division by no time.
+TEST(Level10Exit, AtZeroSecondsTheScoreIsZero) {
+  Level10Game g;
+  g.flag("use16") = true;
+  g.level().goView("zoom19");
+  EXPECT_EQ(g.frameOf("ddr"), "5");
+  EXPECT_EQ(g.get("gameScore10"), "0");
+  g.wait(800);
+  EXPECT_EQ(g.get("root.label"), "escapepage");
 }
 
 }  // namespace
