@@ -17,6 +17,8 @@ class Renderer {
 
   // One whole frame on a screen of that size; the caller presents it.
   void drawFrame(Runtime& rt, const ScreenSize& screen);
+  // Work done ahead in idle time, for about `budgetMs`; true while some is left.
+  bool prepareAhead(Runtime& rt, int budgetMs) { return false; }
   Painter& painter() { return painter_; }
 
  private:

@@ -1,0 +1,143 @@
+// Real views of the game, drawn as the window draws them (software renderer, 1280 x 720), for
+// every level built:
+//   BM_ViewCached/levelN: a frame of the level's busiest view (the most drawing calls), its text
+//   laid out already.
+//   BM_SdlReplay/levelN: a bare replay of exactly the SDL calls of that frame, with nothing of
+//   the game around them: the floor for that picture.
+//   BM_ViewFirstVisit/levelN: the first frame of that view in a game playing the level, its
+//   renderer new at the level's first view and given the idle time a player leaves.
+//   BM_ViewColdCaches/levelN: the same frame drawn by a renderer that has drawn nothing yet.
+//   BM_RoomViewByPress/level2: a press on the back button of a close-up, which rebuilds the
+//   room view.
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+#include "bench/DrawRecorder.h"
+#include "bench/GameViews.h"
+
+namespace bench {
+namespace {
+
+// The busiest view of each level, found once.
+int busiestViewOf(int level) {
+  static std::map<int, int> found;
+  auto it = found.find(level);
+  if (it == found.end()) it = found.emplace(level, LevelPlaying(level).busiestView()).first;
+  return it->second;
+}
+
+void drawOnce(tr::Renderer& renderer, tr::Runtime& rt, SDL_Renderer* sdl) {
+  renderer.drawFrame(rt, tr::ScreenSize{});
+  SDL_RenderPresent(sdl);
+}
+
+void viewCached(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  game.show(busiestViewOf(level));
+  SoftwareScreen screen;
+  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
+  drawOnce(renderer, game.rt(), screen.renderer);
+  DrawRecording calls;
+  calls.start();
+  drawOnce(renderer, game.rt(), screen.renderer);
+  calls.stop();
+  for (auto _ : state) drawOnce(renderer, game.rt(), screen.renderer);
+  state.counters["draw_calls"] = static_cast<double>(calls.drawing());
+  state.counters["view"] = busiestViewOf(level);
+}
+
+void sdlReplay(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  game.show(busiestViewOf(level));
+  SoftwareScreen screen;
+  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());  // owns the textures replayed
+  drawOnce(renderer, game.rt(), screen.renderer);
+  DrawRecording calls;
+  calls.start();
+  drawOnce(renderer, game.rt(), screen.renderer);
+  calls.stop();
+  for (auto _ : state) {
+    calls.replay();
+    SDL_RenderPresent(screen.renderer);
+  }
+  state.counters["draw_calls"] = static_cast<double>(calls.drawing());
+}
+
+void viewFirstVisit(benchmark::State& state, int level, bool idleFirst) {
+  LevelPlaying game(level);
+  const int view = busiestViewOf(level);
+  SoftwareScreen screen;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto renderer = std::make_unique<tr::Renderer>(screen.renderer, game.rt().assetsDir());
+    if (idleFirst) {
+      game.show(game.startView() == view ? (view % game.level().totalFrames()) + 1 : game.startView());
+      drawOnce(*renderer, game.rt(), screen.renderer);
+      while (renderer->prepareAhead(game.rt(), 1000)) {
+      }
+    }
+    game.show(view);
+    state.ResumeTiming();
+    drawOnce(*renderer, game.rt(), screen.renderer);
+    state.PauseTiming();
+    renderer.reset();
+    state.ResumeTiming();
+  }
+  state.counters["view"] = view;
+}
+
+void roomViewByPress(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  tr::Runtime& rt = game.rt();
+  auto centreOf = [&](const std::string& path) {
+    tr::Point c = game.level().findPath(path)->boundsInStage().centre();
+    return c;
+  };
+  auto press = [&](tr::Point p) {
+    rt.pointerDown(p.x, p.y);
+    rt.pointerUp(p.x, p.y);
+  };
+  game.show(1);
+  const tr::Point hit = centreOf("hit1");
+  press(hit);
+  rt.advance(1000);
+  const tr::Point back = centreOf("back_btn");
+  if (game.level().currentLabel() == "bg1") return state.SkipWithError("hit1 leads nowhere");
+  for (auto _ : state) {
+    press(back);
+    state.PauseTiming();
+    if (game.level().currentLabel() != "bg1") return state.SkipWithError("the back button did not lead back");
+    rt.advance(1000);
+    press(hit);
+    rt.advance(1000);
+    state.ResumeTiming();
+  }
+}
+
+void registerLevelBenches() {
+  for (int n : builtLevels()) {
+    std::string l = "/level" + std::to_string(n);
+    benchmark::RegisterBenchmark(("BM_ViewFirstVisit" + l).c_str(), viewFirstVisit, n, true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(("BM_ViewColdCaches" + l).c_str(), viewFirstVisit, n, false)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
+    benchmark::RegisterBenchmark(("BM_ViewCached" + l).c_str(), viewCached, n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_SdlReplay" + l).c_str(), sdlReplay, n)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("BM_RoomViewByPress/level2", roomViewByPress, 2)->Unit(benchmark::kMicrosecond);
+}
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  bench::registerLevelBenches();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
