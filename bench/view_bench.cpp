@@ -7,10 +7,12 @@
 //   BM_ViewFirstVisit/levelN: the first frame of that view in a game playing the level, its
 //   renderer new at the level's first view and given the idle time a player leaves.
 //   BM_ViewColdCaches/levelN: the same frame drawn by a renderer that has drawn nothing yet.
+//   BM_EveryViewFirstVisit/levelN: every view's first frame so; the slowest one.
 //   BM_RoomViewByPress/level2: a press on the back button of a close-up, which rebuilds the
 //   room view.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 
 #include "bench/DrawRecorder.h"
@@ -64,19 +66,32 @@ void sdlReplay(benchmark::State& state, int level) {
   state.counters["draw_calls"] = static_cast<double>(calls.drawing());
 }
 
+double msSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// A renderer new at the level's first view, which it draws; then, when `idleFirst`, the idle
+// time the window gives it before the player moves on. Returns how long that took, in ms.
+double newRendererAtStart(LevelPlaying& game, tr::Renderer& renderer, SDL_Renderer* sdl, int avoid, bool idleFirst) {
+  int start = game.startView() == avoid ? avoid % game.level().totalFrames() + 1 : game.startView();
+  game.show(start);
+  drawOnce(renderer, game.rt(), sdl);
+  auto t = std::chrono::steady_clock::now();
+  if (idleFirst)
+    while (renderer.prepareAhead(game.rt(), 1000)) {
+    }
+  return msSince(t);
+}
+
 void viewFirstVisit(benchmark::State& state, int level, bool idleFirst) {
   LevelPlaying game(level);
   const int view = busiestViewOf(level);
   SoftwareScreen screen;
+  double idleMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto renderer = std::make_unique<tr::Renderer>(screen.renderer, game.rt().assetsDir());
-    if (idleFirst) {
-      game.show(game.startView() == view ? (view % game.level().totalFrames()) + 1 : game.startView());
-      drawOnce(*renderer, game.rt(), screen.renderer);
-      while (renderer->prepareAhead(game.rt(), 1000)) {
-      }
-    }
+    if (idleFirst) idleMs = newRendererAtStart(game, *renderer, screen.renderer, view, true);
     game.show(view);
     state.ResumeTiming();
     drawOnce(*renderer, game.rt(), screen.renderer);
@@ -85,6 +100,28 @@ void viewFirstVisit(benchmark::State& state, int level, bool idleFirst) {
     state.ResumeTiming();
   }
   state.counters["view"] = view;
+  if (idleFirst) state.counters["idle_ms"] = idleMs;
+}
+
+// Every view of the level visited first, each by a renderer that met the level at its first
+// view: the slowest of those first frames.
+void everyViewFirstVisit(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  SoftwareScreen screen;
+  double worst = 0;
+  int worstView = 0;
+  for (auto _ : state) {
+    for (int v = 1; v <= game.level().totalFrames(); ++v) {
+      tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
+      newRendererAtStart(game, renderer, screen.renderer, v, true);
+      game.show(v);
+      auto t = std::chrono::steady_clock::now();
+      drawOnce(renderer, game.rt(), screen.renderer);
+      if (double ms = msSince(t); ms > worst) worst = ms, worstView = v;
+    }
+  }
+  state.counters["worst_ms"] = worst;
+  state.counters["worst_view"] = worstView;
 }
 
 void roomViewByPress(benchmark::State& state, int level) {
@@ -124,6 +161,9 @@ void registerLevelBenches() {
     benchmark::RegisterBenchmark(("BM_ViewColdCaches" + l).c_str(), viewFirstVisit, n, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(10);
+    benchmark::RegisterBenchmark(("BM_EveryViewFirstVisit" + l).c_str(), everyViewFirstVisit, n)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark(("BM_ViewCached" + l).c_str(), viewCached, n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_SdlReplay" + l).c_str(), sdlReplay, n)->Unit(benchmark::kMillisecond);
   }

@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_set>
 
 #include "runtime/render/Palette.h"
 #include "runtime/render/SceneDrawer.h"
@@ -28,10 +30,33 @@ void Renderer::drawFrame(Runtime& rt, const ScreenSize& screen) {
                 palette::kStage);
   SceneDrawer(painter_, view).draw(rt.stage());
   SDL_RenderSetClipRect(sdl, nullptr);
+  lastView_ = view;
+  surveyDue_ = true;
 
   if (const AdService* ads = rt.services().ads.get())
     drawAdverts(painter_, *ads, adLayout(screen.pixelW, screen.pixelH, screen.density()));
   painter_.endFrame();
+}
+
+bool Renderer::prepareAhead(Runtime& rt, int budgetMs) {
+  if (!lastView_) return false;
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(budgetMs, 0));
+  if (surveyDue_) {
+    // What the picture may show next changes with what it shows now.
+    surveyDue_ = false;
+    std::vector<TextRequest> all;
+    SceneDrawer(painter_, *lastView_).survey(rt.stage(), [&rt](const std::string& n) { return rt.symbol(n); }, survey_,
+                                             all);
+    ahead_.clear();
+    std::unordered_set<std::string> queued;
+    for (auto& req : all)
+      if (!painter_.texts().touch(req) && queued.insert(TextCache::keyOf(req)).second) ahead_.push_back(std::move(req));
+  }
+  while (!ahead_.empty() && SDL_GetTicks64() < until) {
+    painter_.texts().block(ahead_.front());
+    ahead_.pop_front();
+  }
+  return !ahead_.empty();
 }
 
 bool writeScreenshot(Runtime& rt, const std::string& pngPath, std::string& error) {

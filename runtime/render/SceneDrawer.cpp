@@ -80,6 +80,21 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
   }
 }
 
+std::optional<SceneDrawer::TextCall> SceneDrawer::captionOf(const Look& look, const Space& s, const SDL_FRect& own) {
+  if (look.caption.empty()) return std::nullopt;
+  float unit = static_cast<float>(s.unit());
+  double pad = std::min({kCaptionPadding, own.w / unit / 8.0, own.h / unit / 8.0}) * unit;
+  SDL_FRect box{own.x + static_cast<float>(pad), own.y + static_cast<float>(pad), own.w - 2 * static_cast<float>(pad),
+                own.h - 2 * static_cast<float>(pad)};
+  return TextCall{&look.caption, box, look.captionSize * std::abs(s.sy), false, TextAlign::Center,
+                  legibleOn(look.captionColor, look.fill), std::abs(s.sx / s.sy)};
+}
+
+SceneDrawer::TextCall SceneDrawer::fieldOf(const std::string& text, const TextStyle& style, const Space& s,
+                                           const SDL_FRect& own) {
+  return {&text, own, style.size * std::abs(s.sy), style.bold, style.align, style.color, std::abs(s.sx / s.sy)};
+}
+
 void SceneDrawer::drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha) {
   float unit = static_cast<float>(s.unit());
   float corner = static_cast<float>(look.corner) * unit;
@@ -88,18 +103,69 @@ void SceneDrawer::drawLook(const Look& look, const Space& s, const SDL_FRect& ow
   if (look.outline)
     painter_.stroke(own, faded(*look.outline, alpha), std::max(1.0f, static_cast<float>(look.outlineWidth) * unit),
                     corner);
-  if (pictured || look.caption.empty()) return;
-  double pad = std::min({kCaptionPadding, own.w / unit / 8.0, own.h / unit / 8.0}) * unit;
-  SDL_FRect box{own.x + static_cast<float>(pad), own.y + static_cast<float>(pad), own.w - 2 * static_cast<float>(pad),
-                own.h - 2 * static_cast<float>(pad)};
-  painter_.text(look.caption, box, look.captionSize * std::abs(s.sy), false, TextAlign::Center,
-                faded(legibleOn(look.captionColor, look.fill), alpha), std::abs(s.sx / s.sy));
+  if (pictured) return;
+  if (auto c = captionOf(look, s, own))
+    painter_.text(*c->text, c->box, c->px, c->bold, c->align, faded(c->color, alpha), c->stretch);
 }
 
 void SceneDrawer::drawTextField(const TextField& t, const Space& s, const SDL_FRect& own, double alpha) {
-  if (t.text.empty()) return;
-  painter_.text(t.text, own, t.style.size * std::abs(s.sy), t.style.bold, t.style.align, faded(t.style.color, alpha),
-                std::abs(s.sx / s.sy));
+  TextCall c = fieldOf(t.text, t.style, s, own);
+  painter_.text(*c.text, c.box, c.px, c.bold, c.align, faded(c.color, alpha), c.stretch);
+}
+
+// ---- texts ahead of their first frame ----------------------------------------------------------
+
+void SceneDrawer::add(const TextCall& c, std::vector<TextRequest>& out) {
+  if (auto req = Painter::textRequest(*c.text, c.box, c.px, c.bold, c.align, c.color, c.stretch))
+    out.push_back(std::move(*req));
+}
+
+void SceneDrawer::survey(const Node& stage, const std::function<const Symbol*(const std::string&)>& symbols,
+                         TextSurvey& memo, std::vector<TextRequest>& out) {
+  symbols_ = &symbols;
+  memo_ = &memo;
+  Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
+  for (const auto& child : stage.children()) surveyNode(*child, base, out);
+  symbols_ = nullptr;
+  memo_ = nullptr;
+}
+
+// Hidden and transparent nodes count too: they are what a view change shows next.
+void SceneDrawer::surveyNode(const Node& n, const Space& parent, std::vector<TextRequest>& out) {
+  Space s = parent.inner(n);
+  if (s.sx == 0 || s.sy == 0) return;
+  SDL_FRect own = s.rect(n.width, n.height);
+  if (const auto* text = dynamic_cast<const TextField*>(&n)) add(fieldOf(text->text, text->style, s, own), out);
+  if (const auto* clip = dynamic_cast<const Clip*>(&n); clip && clip->symbol()) {
+    const auto& all = surveySymbol(*clip->symbol(), s, n.width, n.height);
+    out.insert(out.end(), all.begin(), all.end());
+  }
+  // Children made by code are not in the scene data: the level in the shell's holder.
+  for (const auto& child : n.children()) surveyNode(*child, s, out);
+}
+
+const std::vector<TextRequest>& SceneDrawer::surveySymbol(const Symbol& symbol, const Space& s, double w, double h) {
+  TextSurvey::Key key{&symbol, s.sx, s.sy, w, h};
+  if (auto it = memo_->bySymbol.find(key); it != memo_->bySymbol.end()) return it->second;
+  std::vector<TextRequest> out;
+  SDL_FRect own = s.rect(w, h);
+  if (w > 0 && h > 0)
+    for (const FrameDef& f : symbol.frames)
+      if (f.look.image.empty())
+        if (auto c = captionOf(f.look, s, own)) add(*c, out);
+  for (const Placement& p : symbol.placements) {
+    Space inner = s.inner(p.x, p.y, p.scaleX, p.scaleY);
+    if (inner.sx == 0 || inner.sy == 0) continue;
+    if (p.kind == PlacementKind::Text) {
+      add(fieldOf(p.text, p.style, inner, inner.rect(p.width.value_or(0), p.height.value_or(0))), out);
+      continue;
+    }
+    const Symbol* child = (*symbols_)(p.symbol);
+    if (!child) continue;
+    const auto& placed = surveySymbol(*child, inner, p.width.value_or(child->width), p.height.value_or(child->height));
+    out.insert(out.end(), placed.begin(), placed.end());
+  }
+  return memo_->bySymbol.emplace(key, std::move(out)).first->second;
 }
 
 void SceneDrawer::drawTapMarker(const SDL_FRect& b, float corner, double alpha) {

@@ -43,8 +43,11 @@ class TextCache {
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   const TextBlock& block(const TextRequest& request);
-  // Forgets blocks that were not drawn lately, once many are kept.
+  // Whether the block is laid out already; if so it counts as drawn now.
+  bool touch(const TextRequest& request);
+  // Forgets blocks that were not drawn (or touched) lately, once many are kept.
   void endFrame();
+  static std::string keyOf(const TextRequest& request);
   std::size_t size() const { return blocks_.size(); }
   std::uint64_t rendered() const { return rendered_; }  // blocks laid out since the start
 

@@ -14,6 +14,7 @@ namespace tr {
 namespace {
 
 constexpr std::int64_t kLongestSleepMs = 1000;
+constexpr int kAheadSliceMs = 4;  // idle work between two looks at the input
 
 struct VideoSession {
   bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -128,8 +129,12 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     if (wantHand != handShown && hand && arrow) SDL_SetCursor(wantHand ? hand.get() : arrow.get());
     handShown = wantHand;
 
+    // Time to spare goes to text the next views will show; while some is left, the loop only
+    // looks at the input before going on with it.
+    int sleep = sleepMs(rt, wallNow());
+    if (sleep > 1 && renderer.prepareAhead(rt, std::min(sleep - 1, kAheadSliceMs))) sleep = 0;
     SDL_Event e;
-    bool got = SDL_WaitEventTimeout(&e, sleepMs(rt, wallNow())) != 0;
+    bool got = SDL_WaitEventTimeout(&e, sleep) != 0;
 
     // The clock first, so that what the player did happens at its time.
     std::int64_t target = wallNow();
