@@ -25,10 +25,12 @@ void Renderer::drawFrame(Runtime& rt, const ScreenSize& screen) {
     SDL_RenderClear(sdl);
   }
   SDL_RenderSetClipRect(sdl, &clip);
-  painter_.fill({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
-                 static_cast<float>(clip.h)},
-                palette::kStage);
-  SceneDrawer(painter_, view).draw(rt.stage());
+  SceneDrawer drawer(painter_, view);
+  if (!drawer.coversStage(rt.stage()))
+    painter_.fill({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                   static_cast<float>(clip.h)},
+                  palette::kStage);
+  drawer.draw(rt.stage());
   SDL_RenderSetClipRect(sdl, nullptr);
   lastView_ = view;
   surveyDue_ = true;

@@ -48,8 +48,46 @@ SDL_FRect SceneDrawer::pixels(const Rect& r) const {
   return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
 }
 
+SceneDrawer::SceneDrawer(Painter& painter, const StageView& view)
+    : painter_(painter), view_(view), stage_(pixels({0, 0, kStageWidth, kStageHeight})) {}
+
+bool SceneDrawer::seen(const SDL_FRect& r) const {
+  return r.w > 0 && r.h > 0 && r.x < stage_.x + stage_.w && stage_.x < r.x + r.w && r.y < stage_.y + stage_.h &&
+         stage_.y < r.y + r.h;
+}
+
+// The last node in drawing order whose opaque, square-cornered fill covers the whole stage.
+const Node* SceneDrawer::findCover(const Node& n, const Space& parent, double parentAlpha) const {
+  if (!n.visible) return nullptr;
+  double alpha = parentAlpha * std::clamp(n.alpha(), 0.0, 1.0);
+  Space s = parent.inner(n);
+  if (alpha <= 0 || s.sx == 0 || s.sy == 0) return nullptr;
+  const Node* found = nullptr;
+  if (const Look* look = n.look(); look && alpha >= 1 && n.width > 0 && n.height > 0 && look->image.empty() &&
+                                   look->fill && look->fill->a == 255 && look->corner * s.unit() < 0.5) {
+    SDL_FRect own = s.rect(n.width, n.height);
+    if (own.x <= stage_.x && own.y <= stage_.y && own.x + own.w >= stage_.x + stage_.w &&
+        own.y + own.h >= stage_.y + stage_.h)
+      found = &n;
+  }
+  const auto& kids = n.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (const Node* c = findCover(**it, s, alpha)) return c;
+  return found;
+}
+
+bool SceneDrawer::coversStage(const Node& stage) {
+  Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
+  cover_ = nullptr;
+  const auto& kids = stage.children();
+  for (auto it = kids.rbegin(); it != kids.rend() && !cover_; ++it) cover_ = findCover(**it, base, 1);
+  return cover_ != nullptr;
+}
+
 void SceneDrawer::draw(const Node& stage) {
   Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
+  if (!cover_) coversStage(stage);
+  covered_ = cover_ != nullptr;
   for (const auto& child : stage.children()) drawNode(*child, base, 1);
 }
 
@@ -58,25 +96,33 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
   double alpha = parentAlpha * std::clamp(n.alpha(), 0.0, 1.0);
   Space s = parent.inner(n);
   if (alpha <= 0 || s.sx == 0 || s.sy == 0) return;  // nothing of it shows
+  if (&n == cover_) covered_ = false;  // from here on everything drawn shows
 
-  if (const auto& g = n.glow()) {
+  if (const auto& g = n.glow(); g && !covered_) {
     Rect b = n.boundsInStage();
-    if (!b.empty())
-      painter_.glow(pixels(b), *g, static_cast<float>((g->blurX + kGlowReach) * view_.scaleX),
-                    static_cast<float>((g->blurY + kGlowReach) * view_.scaleY), alpha);
+    float reachX = static_cast<float>((g->blurX + kGlowReach) * view_.scaleX);
+    float reachY = static_cast<float>((g->blurY + kGlowReach) * view_.scaleY);
+    SDL_FRect p = pixels(b);
+    if (!b.empty() && seen({p.x - reachX, p.y - reachY, p.w + 2 * reachX, p.h + 2 * reachY}))
+      painter_.glow(p, *g, reachX, reachY, alpha);
   }
   SDL_FRect own = s.rect(n.width, n.height);
-  if (n.width > 0 && n.height > 0)
-    if (const Look* look = n.look()) drawLook(*look, s, own, alpha);
-  if (const auto* text = dynamic_cast<const TextField*>(&n)) drawTextField(*text, s, own, alpha);
+  // A text field without a size of its own runs from its corner: only the sized are culled.
+  bool offStage = own.w > 0 && own.h > 0 && !seen(own);
+  if (!covered_ && !offStage) {
+    if (n.width > 0 && n.height > 0)
+      if (const Look* look = n.look()) drawLook(*look, s, own, alpha);
+    if (const auto* text = dynamic_cast<const TextField*>(&n)) drawTextField(*text, s, own, alpha);
+  }
   for (const auto& child : n.children()) drawNode(*child, s, alpha);
 
   // A thing to tap shows it, even when it is an invisible hit area over a picture.
-  if (isPressable(n)) {
+  if (!covered_ && isPressable(n)) {
     Rect b = n.boundsInStage(), own = n.ownRectInStage();
     const Look* look = n.look();
     bool ownShape = look && std::abs(b.w - own.w) < 0.5 && std::abs(b.h - own.h) < 0.5;
-    if (!b.empty()) drawTapMarker(pixels(b), ownShape ? static_cast<float>(look->corner * s.unit()) : 0, alpha);
+    if (!b.empty() && seen(pixels(b)))
+      drawTapMarker(pixels(b), ownShape ? static_cast<float>(look->corner * s.unit()) : 0, alpha);
   }
 }
 

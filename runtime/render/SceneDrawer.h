@@ -24,8 +24,12 @@ struct TextSurvey {
 
 class SceneDrawer {
  public:
-  SceneDrawer(Painter& painter, const StageView& view) : painter_(painter), view_(view) {}
+  SceneDrawer(Painter& painter, const StageView& view);
+  // Draws the tree; what cannot be seen is left out: nodes wholly off the stage, and everything
+  // under the topmost opaque view that covers the whole stage.
   void draw(const Node& stage);
+  // Whether an opaque view covers the whole stage, so nothing under it needs filling.
+  bool coversStage(const Node& stage);
   // Every text the tree can show as it stands: each clip's captions on all of its frames, and
   // those of everything its timeline places, at the sizes they would be drawn.
   void survey(const Node& stage, const std::function<const Symbol*(const std::string&)>& symbols, TextSurvey& memo,
@@ -58,6 +62,8 @@ class SceneDrawer {
   void surveyNode(const Node& n, const Space& parent, std::vector<TextRequest>& out);
   const std::vector<TextRequest>& surveySymbol(const Symbol& symbol, const Space& s, double w, double h);
   void drawNode(const Node& n, const Space& parent, double alpha);
+  const Node* findCover(const Node& n, const Space& parent, double alpha) const;
+  bool seen(const SDL_FRect& r) const;  // some of it lies on the stage
   void drawLook(const Look& look, const Space& s, const SDL_FRect& own, double alpha);
   void drawTextField(const TextField& t, const Space& s, const SDL_FRect& own, double alpha);
   // `corner`: the radius in pixels when the bounds are the node's own rounded rectangle.
@@ -66,6 +72,9 @@ class SceneDrawer {
 
   Painter& painter_;
   StageView view_;
+  SDL_FRect stage_;  // the stage in pixels
+  const Node* cover_ = nullptr;  // the topmost node covering the stage, when known
+  bool covered_ = false;         // drawing is held back until the cover is reached
   // While surveying.
   const std::function<const Symbol*(const std::string&)>* symbols_ = nullptr;
   TextSurvey* memo_ = nullptr;
