@@ -9,6 +9,7 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneSignature.h"
 #include "runtime/sdl/EventRouter.h"
+#include "runtime/sdl/SdlStartup.h"
 
 namespace tr {
 namespace {
@@ -17,9 +18,14 @@ constexpr std::int64_t kLongestSleepMs = 1000;
 constexpr int kAheadSliceMs = 4;  // idle work between two looks at the input
 
 struct VideoSession {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  bool ok = start();
   ~VideoSession() {
+    std::lock_guard lock(sdlSubsystemLock());
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  static bool start() {
+    std::lock_guard lock(sdlSubsystemLock());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
 };
 
@@ -113,7 +119,7 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
   auto wallNow = [&] { return static_cast<std::int64_t>(SDL_GetTicks64()) + offset; };
 
   // The picture is drawn again when what it shows changed, or the window needs it.
-  bool exposed = true;
+  bool exposed = true, firstShown = false;
   std::uint64_t shown = 0;
   while (!exitRequested(rt)) {
     exposed = display.apply(rt.display(), options.windowed, window.get()) || exposed;
@@ -122,6 +128,7 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     if (exposed || now != shown) {
       renderer.drawFrame(rt, screen);
       SDL_RenderPresent(sdl.get());
+      if (!firstShown) firstFrameShown(), firstShown = true;
       exposed = false;
       shown = now;
     }
