@@ -8,6 +8,7 @@
 //   renderer new at the level's first view and given the idle time a player leaves.
 //   BM_ViewColdCaches/levelN: the same frame drawn by a renderer that has drawn nothing yet.
 //   BM_EveryViewFirstVisit/levelN: every view's first frame so; the slowest one.
+//   BM_AheadWhenReady/levelN: the idle look over the tree after a frame, once all is laid out.
 //   BM_RoomViewByPress/level2: a press on the back button of a close-up, which rebuilds the
 //   room view.
 #include <benchmark/benchmark.h>
@@ -47,6 +48,23 @@ void viewCached(benchmark::State& state, int level) {
   for (auto _ : state) drawOnce(renderer, game.rt(), screen.renderer);
   state.counters["draw_calls"] = static_cast<double>(calls.drawing());
   state.counters["view"] = busiestViewOf(level);
+}
+
+// What idle time costs once every text is ready: the look over the tree after a frame.
+void aheadWhenReady(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  game.show(busiestViewOf(level));
+  SoftwareScreen screen;
+  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
+  drawOnce(renderer, game.rt(), screen.renderer);
+  while (renderer.prepareAhead(game.rt(), 1000)) {
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    drawOnce(renderer, game.rt(), screen.renderer);
+    state.ResumeTiming();
+    if (renderer.prepareAhead(game.rt(), 1000)) return state.SkipWithError("text was left to lay out");
+  }
 }
 
 void sdlReplay(benchmark::State& state, int level) {
@@ -166,6 +184,7 @@ void registerLevelBenches() {
         ->Iterations(1);
     benchmark::RegisterBenchmark(("BM_ViewCached" + l).c_str(), viewCached, n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_SdlReplay" + l).c_str(), sdlReplay, n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_AheadWhenReady" + l).c_str(), aheadWhenReady, n)->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BM_RoomViewByPress/level2", roomViewByPress, 2)->Unit(benchmark::kMicrosecond);
 }

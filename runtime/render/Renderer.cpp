@@ -46,13 +46,27 @@ bool Renderer::prepareAhead(Runtime& rt, int budgetMs) {
   if (surveyDue_) {
     // What the picture may show next changes with what it shows now.
     surveyDue_ = false;
-    std::vector<TextRequest> all;
+    std::vector<TextSurvey::Entry*> entries;
+    std::vector<TextRequest> loose;
     SceneDrawer(painter_, *lastView_).survey(rt.stage(), [&rt](const std::string& n) { return rt.symbol(n); }, survey_,
-                                             all);
+                                             entries, loose);
     ahead_.clear();
     std::unordered_set<std::string> queued;
-    for (auto& req : all)
-      if (!painter_.texts().touch(req) && queued.insert(TextCache::keyOf(req)).second) ahead_.push_back(std::move(req));
+    TextCache& texts = painter_.texts();
+    // True when the text is laid out already; else it joins the queue, once.
+    auto ready = [&](const TextRequest& req) {
+      if (texts.touch(req)) return true;
+      if (queued.insert(TextCache::keyOf(req)).second) ahead_.push_back(req);
+      return false;
+    };
+    // What was found all laid out is not looked at again until the cache forgets something.
+    for (TextSurvey::Entry* e : entries) {
+      if (e->readyAt == texts.generation()) continue;
+      bool all = true;
+      for (const auto& req : e->texts) all = ready(req) && all;
+      if (all) e->readyAt = texts.generation();
+    }
+    for (const auto& req : loose) ready(req);
   }
   while (!ahead_.empty() && SDL_GetTicks64() < until) {
     painter_.texts().block(ahead_.front());

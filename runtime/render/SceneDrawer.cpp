@@ -167,30 +167,29 @@ void SceneDrawer::add(const TextCall& c, std::vector<TextRequest>& out) {
 }
 
 void SceneDrawer::survey(const Node& stage, const std::function<const Symbol*(const std::string&)>& symbols,
-                         TextSurvey& memo, std::vector<TextRequest>& out) {
+                         TextSurvey& memo, std::vector<TextSurvey::Entry*>& entries, std::vector<TextRequest>& loose) {
   symbols_ = &symbols;
   memo_ = &memo;
   Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
-  for (const auto& child : stage.children()) surveyNode(*child, base, out);
+  for (const auto& child : stage.children()) surveyNode(*child, base, entries, loose);
   symbols_ = nullptr;
   memo_ = nullptr;
 }
 
 // Hidden and transparent nodes count too: they are what a view change shows next.
-void SceneDrawer::surveyNode(const Node& n, const Space& parent, std::vector<TextRequest>& out) {
+void SceneDrawer::surveyNode(const Node& n, const Space& parent, std::vector<TextSurvey::Entry*>& entries,
+                             std::vector<TextRequest>& loose) {
   Space s = parent.inner(n);
   if (s.sx == 0 || s.sy == 0) return;
   SDL_FRect own = s.rect(n.width, n.height);
-  if (const auto* text = dynamic_cast<const TextField*>(&n)) add(fieldOf(text->text, text->style, s, own), out);
-  if (const auto* clip = dynamic_cast<const Clip*>(&n); clip && clip->symbol()) {
-    const auto& all = surveySymbol(*clip->symbol(), s, n.width, n.height);
-    out.insert(out.end(), all.begin(), all.end());
-  }
+  if (const auto* text = dynamic_cast<const TextField*>(&n)) add(fieldOf(text->text, text->style, s, own), loose);
+  if (const auto* clip = dynamic_cast<const Clip*>(&n); clip && clip->symbol())
+    entries.push_back(&surveySymbol(*clip->symbol(), s, n.width, n.height));
   // Children made by code are not in the scene data: the level in the shell's holder.
-  for (const auto& child : n.children()) surveyNode(*child, s, out);
+  for (const auto& child : n.children()) surveyNode(*child, s, entries, loose);
 }
 
-const std::vector<TextRequest>& SceneDrawer::surveySymbol(const Symbol& symbol, const Space& s, double w, double h) {
+TextSurvey::Entry& SceneDrawer::surveySymbol(const Symbol& symbol, const Space& s, double w, double h) {
   TextSurvey::Key key{&symbol, s.sx, s.sy, w, h};
   if (auto it = memo_->bySymbol.find(key); it != memo_->bySymbol.end()) return it->second;
   std::vector<TextRequest> out;
@@ -208,10 +207,11 @@ const std::vector<TextRequest>& SceneDrawer::surveySymbol(const Symbol& symbol, 
     }
     const Symbol* child = (*symbols_)(p.symbol);
     if (!child) continue;
-    const auto& placed = surveySymbol(*child, inner, p.width.value_or(child->width), p.height.value_or(child->height));
+    const auto& placed =
+        surveySymbol(*child, inner, p.width.value_or(child->width), p.height.value_or(child->height)).texts;
     out.insert(out.end(), placed.begin(), placed.end());
   }
-  return memo_->bySymbol.emplace(key, std::move(out)).first->second;
+  return memo_->bySymbol.emplace(key, TextSurvey::Entry{std::move(out)}).first->second;
 }
 
 void SceneDrawer::drawTapMarker(const SDL_FRect& b, float corner, double alpha) {

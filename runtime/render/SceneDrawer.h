@@ -19,7 +19,11 @@ namespace tr {
 // placed at a scale can show is worked out once.
 struct TextSurvey {
   using Key = std::tuple<const Symbol*, double, double, double, double>;  // symbol, scale, size
-  std::map<Key, std::vector<TextRequest>> bySymbol;
+  struct Entry {
+    std::vector<TextRequest> texts;
+    std::uint64_t readyAt = ~std::uint64_t{0};  // the text cache's generation when all were laid out
+  };
+  std::map<Key, Entry> bySymbol;
 };
 
 class SceneDrawer {
@@ -32,8 +36,9 @@ class SceneDrawer {
   bool coversStage(const Node& stage);
   // Every text the tree can show as it stands: each clip's captions on all of its frames, and
   // those of everything its timeline places, at the sizes they would be drawn.
+  // `entries`: what the clips of the tree can show; `loose`: the text fields' texts as they stand.
   void survey(const Node& stage, const std::function<const Symbol*(const std::string&)>& symbols, TextSurvey& memo,
-              std::vector<TextRequest>& out);
+              std::vector<TextSurvey::Entry*>& entries, std::vector<TextRequest>& loose);
 
  private:
   // Stage-to-pixel mapping of a node's local space (scale and offset per axis).
@@ -59,8 +64,9 @@ class SceneDrawer {
   static std::optional<TextCall> captionOf(const Look& look, const Space& s, const SDL_FRect& own);
   static TextCall fieldOf(const std::string& text, const TextStyle& style, const Space& s, const SDL_FRect& own);
   static void add(const TextCall& call, std::vector<TextRequest>& out);
-  void surveyNode(const Node& n, const Space& parent, std::vector<TextRequest>& out);
-  const std::vector<TextRequest>& surveySymbol(const Symbol& symbol, const Space& s, double w, double h);
+  void surveyNode(const Node& n, const Space& parent, std::vector<TextSurvey::Entry*>& entries,
+                  std::vector<TextRequest>& loose);
+  TextSurvey::Entry& surveySymbol(const Symbol& symbol, const Space& s, double w, double h);
   void drawNode(const Node& n, const Space& parent, double alpha);
   const Node* findCover(const Node& n, const Space& parent, double alpha) const;
   bool seen(const SDL_FRect& r) const;  // some of it lies on the stage

@@ -211,7 +211,7 @@ const TextBlock& TextCache::block(const TextRequest& req) {
 void TextCache::endFrame() {
   ++frame_;
   if (blocks_.size() <= kKeptBlocks) return;
-  std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; });
+  if (std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; })) ++generation_;
 }
 
 }  // namespace tr

@@ -50,6 +50,7 @@ class TextCache {
   static std::string keyOf(const TextRequest& request);
   std::size_t size() const { return blocks_.size(); }
   std::uint64_t rendered() const { return rendered_; }  // blocks laid out since the start
+  std::uint64_t generation() const { return generation_; }  // counts the times blocks were forgotten
 
  private:
   struct Entry {
@@ -63,6 +64,7 @@ class TextCache {
   std::unordered_map<std::string, Entry> blocks_;
   std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace tr

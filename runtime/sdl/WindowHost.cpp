@@ -128,7 +128,11 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     if (exposed || now != shown) {
       renderer.drawFrame(rt, screen);
       SDL_RenderPresent(sdl.get());
-      if (!firstShown) firstFrameShown(), firstShown = true;
+      if (!firstShown) {
+        firstShown = true;
+        firstFrameShown();
+        trace("first frame shown");
+      }
       exposed = false;
       shown = now;
     }
