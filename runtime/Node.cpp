@@ -167,14 +167,27 @@ std::shared_ptr<Node> Node::childNamed(std::string_view n) const {
   return nullptr;
 }
 
+namespace {
+MissingChildWatcher& missingChildWatcher() {
+  static MissingChildWatcher w;
+  return w;
+}
+}  // namespace
+
+void watchMissingChildren(MissingChildWatcher watcher) { missingChildWatcher() = std::move(watcher); }
+
 std::shared_ptr<Node> Node::findPath(std::string_view path) const {
   const Node* at = this;
+  const std::string_view whole = path;
   std::shared_ptr<Node> found;
   while (true) {
     std::size_t dot = path.find('.');
     std::string_view seg = path.substr(0, dot);
     found = at->childNamed(seg);
-    if (!found) return nullptr;
+    if (!found) {
+      if (missingChildWatcher()) missingChildWatcher()(*this, whole);
+      return nullptr;
+    }
     if (dot == std::string_view::npos) return found;
     path.remove_prefix(dot + 1);
     at = found.get();

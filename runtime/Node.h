@@ -1,5 +1,6 @@
 #pragma once
 // A node of the display tree: the base of clips and text fields.
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -213,6 +214,10 @@ class Node : public std::enable_shared_from_this<Node> {
 };
 
 using NodePtr = std::shared_ptr<Node>;
+
+// A lookup by path that found nothing is shown to the watcher, if one is set (tests count them).
+using MissingChildWatcher = std::function<void(const Node& from, std::string_view path)>;
+void watchMissingChildren(MissingChildWatcher watcher);
 
 // Writes a debug trace to standard error when TR_TRACE is set; the game reports nothing else.
 void trace(const std::string& message);

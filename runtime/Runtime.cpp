@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "runtime/ClassRegistry.h"
@@ -148,7 +149,10 @@ void Runtime::runTimer(TimerKey key) {
 }
 
 void Runtime::advance(std::int64_t ms) {
-  std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+  // The clock stops at its last millisecond rather than wrap.
+  ms = std::max<std::int64_t>(ms, 0);
+  std::int64_t target = ms > std::numeric_limits<std::int64_t>::max() - now_ ? std::numeric_limits<std::int64_t>::max()
+                                                                           : now_ + ms;
   while (true) {
     std::int64_t frameAt = nextFrameTime();
     auto timerAt = nextTimerTime();

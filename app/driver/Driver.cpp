@@ -39,14 +39,27 @@ std::optional<double> asNumber(const std::string& s) {
   return d;
 }
 
-std::optional<std::int64_t> asCount(const std::string& s) {
-  std::int64_t n = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-  if (ec != std::errc() || p != s.data() + s.size() || n < 0) return std::nullopt;
+CommandResult fail(std::string why) { return {false, std::move(why)}; }
+
+// The one argument of `verb`, a whole number from 0 to `most`; else what is wrong with it.
+std::optional<std::int64_t> countArgument(const std::string& verb, const std::vector<std::string>& args,
+                                          std::int64_t most, const std::string& usage, CommandResult& error) {
+  std::int64_t n = -1;
+  if (args.size() == 1) {
+    const std::string& s = args[0];
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (p != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) n = -1;
+    else if (ec == std::errc::result_out_of_range || n > most) {
+      error = fail(verb + " takes at most " + std::to_string(most) + ": " + usage);
+      return std::nullopt;
+    }
+  }
+  if (n < 0) {
+    error = fail(usage);
+    return std::nullopt;
+  }
   return n;
 }
-
-CommandResult fail(std::string why) { return {false, std::move(why)}; }
 
 bool compare(const std::string& a, const std::string& op, const std::string& b, bool& known) {
   known = true;
@@ -123,14 +136,17 @@ CommandResult Driver::run(const std::string& rawLine) {
 
 CommandResult Driver::act(const std::string& verb, const std::vector<std::string>& args, const std::string& rest) {
   tr::Runtime& rt = game_.runtime();
+  CommandResult bad;
   if (verb == "wait") {
-    if (args.size() != 1 || !asCount(args[0])) return fail("wait takes milliseconds: wait 1000");
-    rt.advance(*asCount(args[0]));
+    auto ms = countArgument(verb, args, kMostWaitMs, "wait takes milliseconds (a day at most): wait 1000", bad);
+    if (!ms) return bad;
+    rt.advance(*ms);
     return {};
   }
   if (verb == "frames") {
-    if (args.size() != 1 || !asCount(args[0])) return fail("frames takes a count: frames 30");
-    rt.advanceFrames(static_cast<int>(*asCount(args[0])));
+    auto n = countArgument(verb, args, kMostFrames, "frames takes a count (a day of frames at most): frames 30", bad);
+    if (!n) return bad;
+    rt.advanceFrames(static_cast<int>(*n));
     return {};
   }
   if (verb == "press" || verb == "click") {
@@ -172,7 +188,10 @@ CommandResult Driver::act(const std::string& verb, const std::vector<std::string
     if (!holds) return fail("expected " + path + " " + op + " " + value + ", found " + v.text);
     return {};
   }
-  if (verb == "tree") return {true, tree(args.empty() ? std::string() : args[0], false)};
+  if (verb == "tree") {
+    if (args.size() > 1) return fail("tree takes at most one path");
+    return tree(args.empty() ? std::string() : args[0], false);
+  }
   if (verb == "shot") {
     if (args.size() != 1) return fail("shot takes a file name: shot menu.png");
     return shot(args[0]);
@@ -189,17 +208,18 @@ CommandResult Driver::act(const std::string& verb, const std::vector<std::string
     return {};
   }
   if (verb == "monkey") {
-    if (args.size() != 1 || !asCount(args[0])) return fail("monkey takes a number of events");
-    return monkey(static_cast<int>(*asCount(args[0])));
+    auto n = countArgument(verb, args, kMostMonkeyEvents, "monkey takes a number of events: monkey 500", bad);
+    if (!n) return bad;
+    return monkey(*n);
   }
   return fail("unknown command '" + verb + "'");
 }
 
 CommandResult Driver::tapNode(const std::string& path, const std::string& verb) {
   tr::Runtime& rt = game_.runtime();
-  std::string missing;
-  tr::Node* node = resolveNode(rt, path, &missing);
-  if (!node) return fail(verb + " " + path + ": no such node (nothing named '" + missing + "')");
+  std::string why;
+  tr::Node* node = resolveNode(rt, path, &why);
+  if (!node) return fail(verb + " " + path + ": no such node (" + why + ")");
   if (!shownChain(*node)) return fail(verb + " " + path + ": the node is not shown");
   tr::Rect b = node->boundsInStage();
   if (b.empty()) return fail(verb + " " + path + ": the node has no area to touch");
@@ -222,8 +242,9 @@ CommandResult Driver::pointerAt(const std::string& verb, const std::vector<std::
   if (args.size() == 2 && asNumber(args[0]) && asNumber(args[1])) {
     p = {*asNumber(args[0]), *asNumber(args[1])};
   } else if (args.size() == 1) {
-    tr::Node* node = resolveNode(rt, args[0]);
-    if (!node) return fail(verb + " " + args[0] + ": no such node");
+    std::string why;
+    tr::Node* node = resolveNode(rt, args[0], &why);
+    if (!node) return fail(verb + " " + args[0] + ": no such node (" + why + ")");
     p = node->boundsInStage().centre();
   } else {
     return fail(verb + " takes X Y or a node path");
@@ -268,14 +289,15 @@ void treeLines(const tr::Node& n, int depth, std::vector<std::string>& out) {
 }
 }  // namespace
 
-std::string Driver::tree(const std::string& path, bool oneLine) {
-  tr::Node* node = path.empty() ? game_.root() : resolveNode(game_.runtime(), path);
-  if (!node) return "no node at '" + path + "'";
+CommandResult Driver::tree(const std::string& path, bool oneLine) {
+  std::string why;
+  tr::Node* node = path.empty() ? game_.root() : resolveNode(game_.runtime(), path, &why);
+  if (!node) return fail("tree " + path + ": no such node (" + why + ")");
   std::vector<std::string> lines;
   treeLines(*node, 0, lines);
   std::string out;
   for (std::size_t i = 0; i < lines.size(); ++i) out += (i ? (oneLine ? " | " : "\n") : "") + lines[i];
-  return out;
+  return {true, out};
 }
 
 namespace {
@@ -287,10 +309,10 @@ void collectTouchable(tr::Node& n, std::vector<tr::Node*>& out) {
 }
 }  // namespace
 
-CommandResult Driver::monkey(int events) {
+CommandResult Driver::monkey(std::int64_t events) {
   auto& rnd = monkeyRandom_;
   auto pick = [&](int n) { return static_cast<int>(rnd() % static_cast<std::uint64_t>(n)); };
-  for (int i = 0; i < events; ++i) {
+  for (std::int64_t i = 0; i < events; ++i) {
     tr::Runtime& rt = game_.runtime();
     std::string what;
     int kind = pick(100);
@@ -345,6 +367,11 @@ CommandResult Driver::monkey(int events) {
 }
 
 int Driver::runScript(const std::string& file, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err << file << ": cannot read the script: it is a folder\n";
+    return 1;
+  }
   std::ifstream in(file);
   if (!in) {
     err << file << ": cannot read the script\n";
@@ -361,6 +388,10 @@ int Driver::runScript(const std::string& file, std::ostream& out, std::ostream& 
     }
     if (!r.text.empty()) out << r.text << "\n";
   }
+  if (in.bad()) {
+    err << file << ":" << number << ": cannot read the script further\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -369,9 +400,8 @@ void Driver::runRepl(std::istream& in, std::ostream& out) {
   while (std::getline(in, line)) {
     std::string t = trim(line);
     CommandResult r;
-    if (!t.empty() && t.rfind("tree", 0) == 0) {
-      auto w = words(t);
-      r = {true, tree(w.size() > 1 ? w[1] : std::string(), true)};
+    if (auto w = words(t); !w.empty() && w[0] == "tree" && w.size() <= 2) {
+      r = tree(w.size() > 1 ? w[1] : std::string(), true);
     } else {
       r = run(line);
       if (r.ok && r.text.empty() && t.rfind("get ", 0) == 0) r.text = "\"\"";

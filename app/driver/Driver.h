@@ -1,5 +1,6 @@
 #pragma once
 // The headless driver's command language: how tests and reviewers play the game.
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <random>
@@ -16,6 +17,12 @@ struct CommandResult {
 
 // Writes a PNG of the current frame; set by the renderer when it is built in.
 using ScreenshotWriter = std::function<bool(tr::Runtime&, const std::string& path, std::string& error)>;
+
+// The largest numbers the commands take: a day of virtual time, a day of display frames, and
+// a hundred million random events.
+inline constexpr std::int64_t kMostWaitMs = 24LL * 60 * 60 * 1000;
+inline constexpr std::int64_t kMostFrames = 24LL * 60 * 60 * tr::Runtime::kFrameRate;
+inline constexpr std::int64_t kMostMonkeyEvents = 100'000'000;
 
 class Driver {
  public:
@@ -34,9 +41,9 @@ class Driver {
   CommandResult act(const std::string& verb, const std::vector<std::string>& args, const std::string& rest);
   CommandResult tapNode(const std::string& path, const std::string& verb);
   CommandResult pointerAt(const std::string& verb, const std::vector<std::string>& args);
-  CommandResult monkey(int events);
+  CommandResult monkey(std::int64_t events);
   CommandResult shot(const std::string& file);
-  std::string tree(const std::string& path, bool oneLine);
+  CommandResult tree(const std::string& path, bool oneLine);
 
   Game& game_;
   ScreenshotWriter writeShot_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "levels/room/ContentCheck.h"
 #include "runtime/scene/SceneError.h"
 #include "runtime/services/FileStore.h"
 #include "runtime/services/HeadlessAds.h"
@@ -47,6 +48,15 @@ Game::~Game() {
 std::string Game::assetsDir() const { return options_.assets(); }
 
 namespace {
+// The levels' tables against the scene data read so far (a level is checked once its scene is).
+void checkContent(const tr::SymbolLibrary& library) {
+  if (auto faults = room::checkLevels(library); !faults.empty()) {
+    std::string all = "the levels' content does not match the scene data:";
+    for (const auto& f : faults) all += "\n  " + f;
+    throw tr::SceneError(all);
+  }
+}
+
 // A level's scene file: "level" and its number. The game starts on the others.
 bool isLevelScene(const fs::path& file) {
   std::string stem = file.stem().string();
@@ -82,6 +92,7 @@ void Game::start() {
       unread.clear();
       library->validate();
     }
+    checkContent(*library);
   } catch (const tr::SceneError& e) {
     throw StartupError(e.what());
   }
@@ -111,7 +122,8 @@ void Game::start() {
 
 // A symbol not read yet is looked for first in the scene file of its own name ("level3" in
 // level3.json, where the level's props are too), then in all the files left. Each file read is
-// checked with what was read before it; bad data stops the game with a message naming the file.
+// checked with what was read before it, and the level's tables against it; bad data stops the
+// game with a message naming the file or the level.
 const tr::Symbol* Game::findSymbol(const std::string& name) {
   if (const tr::Symbol* s = library_->find(name)) return s;
   if (unread_.empty()) return nullptr;
@@ -121,6 +133,7 @@ const tr::Symbol* Game::findSymbol(const std::string& name) {
   else reading.swap(unread_);
   for (const auto& f : reading) library_->loadFile(f);
   library_->validate();
+  checkContent(*library_);
   return library_->find(name) ? library_->find(name) : findSymbol(name);
 }
 

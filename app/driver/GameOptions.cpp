@@ -34,7 +34,10 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
     else if (a == "--windowed") o.windowed = true;
     else if (a == "--repl") o.repl = true;
     else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-    else if (a == "--store") { if (!value(o.storeDir)) return std::nullopt; }
+    else if (a == "--store") {
+      if (!value(o.storeDir)) return std::nullopt;
+      if (o.storeDir.empty()) { error = "--store needs a folder (an empty one is no place)"; return std::nullopt; }
+    }
     else if (a == "--shots") { if (!value(o.shotsDir)) return std::nullopt; }
     else if (a == "--scene") { if (!value(o.sceneFile)) return std::nullopt; }
     else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
@@ -50,6 +53,10 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
       error = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (o.repl && !o.script.empty()) {
+    error = "--script and --repl cannot go together: give one";
+    return std::nullopt;
   }
   if (o.headless && o.script.empty() && !o.repl) {
     error = "--headless needs --script FILE or --repl";

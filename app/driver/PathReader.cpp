@@ -8,13 +8,21 @@
 namespace app {
 
 namespace {
-std::vector<std::string> split(const std::string& path) {
+// The names of a path; a path with an empty part ("play_btn.", "a..b") has none.
+std::optional<std::vector<std::string>> split(const std::string& path) {
   std::vector<std::string> out;
-  std::stringstream in(path);
-  std::string seg;
-  while (std::getline(in, seg, '.')) out.push_back(seg);
-  return out;
+  std::size_t from = 0;
+  for (;;) {
+    std::size_t dot = path.find('.', from);
+    std::string seg = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    if (seg.empty()) return std::nullopt;
+    out.push_back(seg);
+    if (dot == std::string::npos) return out;
+    from = dot + 1;
+  }
 }
+
+std::string emptyPart(const std::string& path) { return "the path '" + path + "' has an empty part"; }
 
 tr::Node* step(tr::Node* at, const std::string& seg) {
   if (!at) return nullptr;
@@ -51,15 +59,20 @@ std::optional<std::string> property(const tr::Node& n, const std::string& p) {
 }
 }  // namespace
 
-tr::Node* resolveNode(tr::Runtime& rt, const std::string& path, std::string* missing) {
+tr::Node* resolveNode(tr::Runtime& rt, const std::string& path, std::string* why) {
   tr::Node* at = rt.root();
-  auto segs = split(path);
+  auto parts = split(path);
+  if (!parts) {
+    if (why) *why = emptyPart(path);
+    return nullptr;
+  }
+  const auto& segs = *parts;
   std::size_t i = 0;
   if (!segs.empty() && segs[0] == "root") i = 1;
   for (; i < segs.size(); ++i) {
     tr::Node* next = step(at, segs[i]);
     if (!next) {
-      if (missing) *missing = segs[i];
+      if (why) *why = "nothing named '" + segs[i] + "'";
       return nullptr;
     }
     at = next;
@@ -68,8 +81,10 @@ tr::Node* resolveNode(tr::Runtime& rt, const std::string& path, std::string* mis
 }
 
 PathValue readPath(tr::Runtime& rt, const std::string& path) {
-  auto segs = split(path);
-  if (segs.empty() || path.empty()) return {false, "empty path"};
+  if (path.empty()) return {false, "empty path"};
+  auto parts = split(path);
+  if (!parts) return {false, emptyPart(path)};
+  const auto& segs = *parts;
   if (segs[0] == "store") {
     if (segs.size() != 2) return {false, "store paths read one key: store.KEY"};
     if (!rt.services().store) return {false, "the game has no store"};
@@ -84,11 +99,11 @@ PathValue readPath(tr::Runtime& rt, const std::string& path) {
   std::string last = segs.back();
   std::string parentPath = path.substr(0, path.size() - last.size());
   if (!parentPath.empty()) parentPath.pop_back();
-  std::string missing;
-  tr::Node* node = parentPath.empty() ? rt.root() : resolveNode(rt, parentPath, &missing);
+  std::string why;
+  tr::Node* node = parentPath.empty() ? rt.root() : resolveNode(rt, parentPath, &why);
   if (!node) {
     if (last == "exists") return {true, "false"};
-    return {false, "no node at '" + parentPath + "' (nothing named '" + missing + "')"};
+    return {false, "no node at '" + parentPath + "' (" + why + ")"};
   }
   if (segs.size() == 1 && last == "root") return {true, "clip root"};
   if (auto p = property(*node, last)) return {true, *p};

@@ -15,7 +15,8 @@ struct PathValue {
 
 PathValue readPath(tr::Runtime& rt, const std::string& path);
 
-// The node a path names (root, a child path, bgClip and field nodes along the way), or null.
-tr::Node* resolveNode(tr::Runtime& rt, const std::string& path, std::string* missing = nullptr);
+// The node a path names (root, a child path, bgClip and field nodes along the way), or null
+// with `why` saying which part names nothing (or that a part is empty).
+tr::Node* resolveNode(tr::Runtime& rt, const std::string& path, std::string* why = nullptr);
 
 }  // namespace app

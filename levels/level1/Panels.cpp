@@ -3,15 +3,17 @@
 // drops it once the panel has given up what it held.
 #include <array>
 
-#include "levels/framework/ShellContract.h"
+#include "levels/level1framework/Framework.h"
+#include "levels/level1framework/Strip.h"
+#include "levels/room/ShellContract.h"
 #include "levels/level1/level1.h"
 #include "runtime/Fields.h"
 
 namespace room1 {
 
 namespace {
-constexpr tr::Point kPanelShown{593.25, 339.25};
-constexpr tr::Point kPanelAway{416.45, 1207.75};
+using level1framework::kPanelAway;
+using level1framework::kPanelShown;
 
 struct PanelRule {
   int item;
@@ -59,7 +61,7 @@ void level1::glownull() {
 void level1::selectFun(tr::Event& e) {
   if (dummyObjMc) dummyObjMc->clearGlow();
   glownull();
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, 3);
+  auto n = strip_->bar().itemNumber(e.currentTarget->name);
   if (!n || *n < 1 || *n > kItems) return;
   tr::Clip& chosen = item(*n);
   chosen.setGlow(glow);
@@ -72,12 +74,12 @@ void level1::selectFun(tr::Event& e) {
 void level1::openPanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
   p3 = true;
-  framework::shellcontract::showOphide(true);
+  room::shellcontract::showOphide(true);
   placeAt(*node(rule.panel), kPanelShown);
   node("stop_mc")->visible = true;
   auto close = node(std::string(rule.panel) + "." + rule.close);
   close->buttonMode = true;
-  close->on(tr::Ev::Click, this, rule.closeHandler);
+  close->on(level1framework::kInput, this, rule.closeHandler);
   // Item 15's panel is the letter lock's clue.
   if (itemNumber == 15) p4 = true;
   item(itemNumber).visible = false;  // its slot keeps its glow
@@ -85,7 +87,7 @@ void level1::openPanel(int itemNumber) {
 
 void level1::closePanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
-  framework::shellcontract::showOphide(false);
+  room::shellcontract::showOphide(false);
   placeAt(*node(rule.panel), kPanelAway);
   node("stop_mc")->visible = false;
   p3 = false;

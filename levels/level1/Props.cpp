@@ -4,21 +4,25 @@
 #include <optional>
 #include <string_view>
 
-#include "levels/framework/ShellContract.h"
+#include "levels/level1framework/Framework.h"
+#include "levels/room/ShellContract.h"
 #include "levels/level1/level1.h"
 #include "levels/props/Prop.h"
+#include "levels/room/Names.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
 #include "runtime/Fields.h"
 
 namespace room1 {
 
+using level1framework::kInput;
+
 namespace {
 using props::Prop;
 using props::PropClass;
 using props::PropRegistration;
 
-constexpr int kStepMs = 200;
+using level1framework::kStepMs;
 constexpr int kEndDelayMs = 400;
 constexpr int kLastCopyFrame = 4;               // the open frame of the room view's copies is their last
 constexpr const char* kScrewPicture = "screw";  // the picture of item 10 carries no number
@@ -30,9 +34,9 @@ std::optional<int> itemOf(std::string_view name) {
   if (name == kScrewPicture)
     n = kScrewItem;
   else if (name.starts_with("thinks"))
-    n = tr::numberAfterPrefix(name, 6);
-  else if (name.starts_with("sobj") && name.ends_with("_mc"))
-    n = tr::numberAfterPrefix(name.substr(0, name.size() - 3), 4);
+    n = room::numberAfter(name, "thinks");
+  else if (name.ends_with("_mc"))
+    n = room::numberAfter(name.substr(0, name.size() - 3), "sobj");
   if (n && (*n < 1 || *n > kItems)) n.reset();
   return n;
 }
@@ -84,7 +88,7 @@ PropClass painting() {
     if (!level) return;
     auto thing = p.node("thinks19");
     level->offerThing(*thing);
-    if (level->temp[19]) thing->off(tr::Ev::Click, level, &level1::addToinvantory);
+    if (level->temp[19]) thing->off(kInput, level, &level1::addToinvantory);
   });
 }
 PropClass paintingCopy() { return PropClass{}.add(2, openOnceSolved).add(3, hideTaken); }
@@ -107,7 +111,7 @@ PropClass usePanel() {
     for (const auto& c : kContents)
       if (auto content = p.node(c.name)) {
         content->buttonMode = true;
-        content->on(tr::Ev::Click, level, c.handler);
+        content->on(kInput, level, c.handler);
       }
   });
   rows.add(2, offerThings);
@@ -124,7 +128,7 @@ PropClass socketPanel() {
              for (const char* socket : {"c1", "c2", "c3"}) {
                auto s = p.node(socket);
                s->buttonMode = true;
-               s->on(tr::Ev::Click, level, &level1::Panvar_fun);
+               s->on(kInput, level, &level1::Panvar_fun);
              }
            })
       .add(4, [](Prop& p) {
@@ -137,7 +141,7 @@ PropClass socketPanel() {
 void endfnn(Prop& door) {
   auto* level = dynamic_cast<level1*>(door.parent());
   if (!level) return;
-  namespace sc = framework::shellcontract;
+  namespace sc = room::shellcontract;
   level->tweeningFunc();
   sc::scoreFunc(1);
   sc::incFunc();
@@ -149,7 +153,7 @@ void endfnn(Prop& door) {
 PropClass exitDoor() {
   return props::stepAnimation({}, {2, 4, kStepMs}, {}, [](Prop& door) {
     if (auto* level = dynamic_cast<level1*>(door.parent())) level->node("bck_btn")->visible = false;
-    framework::shellcontract::hideOptions();
+    room::shellcontract::hideOptions();
     door.after(kEndDelayMs, [&door] { endfnn(door); });
   });
 }
@@ -166,7 +170,7 @@ const PropRegistration kProps[] = {
 
 void level1::offerThing(tr::Node& thing) {
   thing.buttonMode = true;
-  thing.on(tr::Ev::Click, this, &level1::addToinvantory);
+  thing.on(kInput, this, &level1::addToinvantory);
   if (auto n = itemOf(thing.name); n && temp[*n]) thing.visible = false;
 }
 

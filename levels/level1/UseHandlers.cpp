@@ -1,11 +1,15 @@
 // Level 1's use handlers (one per target), its click openers and the completion of item 1's
 // panel. A use handler acts once: while its flag is down, with its item selected (selected
 // earlier, glowing or not) and its target at rest.
-#include "levels/framework/ShellContract.h"
+#include "levels/level1framework/Framework.h"
+#include "levels/room/Names.h"
+#include "levels/room/ShellContract.h"
 #include "levels/level1/level1.h"
 #include "runtime/Fields.h"
 
 namespace room1 {
+
+using level1framework::kInput;
 
 namespace {
 constexpr int kSocketCheckMs = 300;
@@ -37,11 +41,11 @@ void level1::door_fun() {
   if (!useOn(19, a[15], "door_mc", "s15")) return;
   // There is no other way out of "s15": the level ends from here.
   node("bck_btn")->visible = false;
-  framework::shellcontract::interAdFun();
+  room::shellcontract::interAdFun();
 }
 
 void level1::Panvar_fun(tr::Event& e) {
-  auto socket = tr::numberAfterPrefix(e.currentTarget->name, 1);
+  auto socket = room::numberAfter(e.currentTarget->name, "c");
   if (!socket) return;
   // Each socket takes one item: c1 item 5, c2 item 18, c3 item 14.
   struct Socket {
@@ -65,7 +69,7 @@ void level1::pg1() {
   if (!(a[12] && a[13] && a[14])) return;
   clip("pan8_mc")->gotoAndStop(4);
   a[16] = true;
-  framework::shellcontract::interAdFun();
+  room::shellcontract::interAdFun();
 }
 
 // ---- click openers -----------------------------------------------------------------------------
@@ -83,7 +87,7 @@ void level1::book_fun() {
 void level1::paint_fun() {
   a[3] = true;
   auto painting = clip("paint.paint_mc");
-  painting->off(tr::Ev::Click, this, &level1::paint_fun);
+  painting->off(kInput, this, &level1::paint_fun);
   painting->gotoAndStop(2);
 }
 

@@ -1,8 +1,11 @@
 // The scripts of level 1's views: what each view wires on entry and which frames its props are
 // sent to from the level's flags (props rebuilt with the view start on frame 1).
 #include "levels/level1/level1.h"
+#include "levels/level1framework/Framework.h"
 
 namespace room1 {
+
+using level1framework::kInput;
 
 namespace {
 // Sends a prop to a frame when its flag is set.
@@ -12,7 +15,7 @@ void showWhen(tr::Clip& prop, bool flag, int frame) {
 
 void wire(tr::Node& control, level1* level, void (level1::*handler)()) {
   control.buttonMode = true;
-  control.on(tr::Ev::Click, level, handler);
+  control.on(kInput, level, handler);
 }
 }  // namespace
 
@@ -35,7 +38,7 @@ void level1::closeUpView(int view) {
   stop();
   auto back = node("bck_btn");
   back->buttonMode = true;
-  back->on(tr::Ev::Click, this, &level1::btn_fun);
+  back->on(kInput, this, &level1::btn_fun);
   switch (view) {
     case 3:
       showWhen(*clip("lamp_mc"), p2, 2);
@@ -48,7 +51,7 @@ void level1::closeUpView(int view) {
       wire(*node("draw_mc"), this, &level1::draw_fun);
       auto thing = node("thinks6");
       thing->buttonMode = true;
-      thing->on(tr::Ev::Click, this, &level1::addToinvantory);
+      thing->on(kInput, this, &level1::addToinvantory);
       showWhen(*clip("draw_mc"), a[6], 4);
       if (temp[6]) thing->visible = false;
       break;
@@ -73,7 +76,7 @@ void level1::closeUpView(int view) {
     case 13: {
       auto thing = node("thinks17");
       thing->buttonMode = true;
-      thing->on(tr::Ev::Click, this, &level1::addToinvantory);
+      thing->on(kInput, this, &level1::addToinvantory);
       if (temp[17]) thing->visible = false;
       break;
     }

@@ -1,13 +1,16 @@
 // Level 1's three wheel locks, as rows of the shared dial lock: the digit lock `puzzle` ("s14",
 // behind the painting), the letter lock `puzzle1` (the clip `berow1` inside the cabinet of
-// "s12") and the colour lock `coloring` ("s3", beside the lamp). Level 1's form: the wheels
-// answer clicks and are armed as soon as the lock is built; the click that brings every wheel
+// "s12", whose open frame holds thing 16) and the colour lock `coloring` ("s3", beside the
+// lamp). Level 1's form: the wheels answer clicks and are armed as soon as the lock is built; the click that brings every wheel
 // onto its target disarms the lock and asks for an advert whatever the clue, and the success
 // step 100 ms later opens only if the lock's clue has been met by then.
 #include "levels/level1/level1.h"
+#include "levels/level1framework/Framework.h"
 #include "levels/puzzles/DialLock.h"
 
 namespace room1 {
+
+using level1framework::kInput;
 
 namespace {
 constexpr int kSuccessDelayMs = 100;
@@ -22,14 +25,16 @@ struct Success {
   int frame;
 };
 
-puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int> targets, Success success) {
+// `offers`: a thing the open lock (its frame 3) holds as its own child.
+puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int> targets, Success success,
+                                const char* offers = nullptr) {
   puzzles::DialLockRows rows;
   rows.pieces = wheels;
   rows.states = states;
   rows.targets = std::move(targets);
   rows.armDelayMs = -1;
   rows.successDelayMs = kSuccessDelayMs;
-  rows.input = tr::Ev::Click;
+  rows.input = kInput;
   rows.success = [s = success](tr::Node& lock) {
     auto* level = levelOf(lock);
     if (!level || !s.clue(*level)) return;
@@ -37,6 +42,10 @@ puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int>
     if (s.clueItem) level->removeItem(s.clueItem);
     level->clip(s.display)->gotoAndStop(s.frame);
   };
+  if (offers)
+    rows.frames[3] = [offers](tr::Node& lock) {
+      if (auto* level = levelOf(lock)) level->offerThing(*lock.node(offers));
+    };
   return rows;
 }
 
@@ -52,7 +61,7 @@ const Success kColours{[](level1& l) -> bool& { return l.a[17]; }, [](level1& l)
 
 const puzzles::DialLockRegistration kLocks[] = {
     {"level1.puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},
-    {"level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters)},
+    {"level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters, "thinks16")},
     {"level1.coloring", wheelLock("n", 4, {3, 3, 4}, kColours)},
 };
 }  // namespace

@@ -1,29 +1,30 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
 #include "levels/level1/level1.h"
 
-#include "levels/framework/Glow.h"
-#include "levels/framework/ShellContract.h"
-#include "levels/level1/Strip.h"
+#include "levels/level1framework/Framework.h"
+#include "levels/level1framework/Strip.h"
+#include "levels/room/Names.h"
+#include "levels/room/WhiteGlow.h"
 #include "runtime/ClassRegistry.h"
 
 namespace room1 {
 
 TR_REGISTER_CLASS(level1);
 
-namespace sc = framework::shellcontract;
+namespace sc = room::shellcontract;
+using level1framework::kInput;
 
 namespace {
 constexpr int kLevel = 1;
-constexpr int kResultPageDelayMs = 1000;
 }  // namespace
 
 level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owner()); }
 
 level1::level1(const tr::Symbol* symbol)
     : tr::Clip(symbol),
-      glow(framework::whiteGlow(5, 4, 4)),
-      glow1(framework::whiteGlow(7, 5, 5)),
-      strip_(std::make_shared<Strip>(*this)) {
+      glow(room::selectedItemGlow()),
+      glow1(room::selectedSlotGlow()),
+      strip_(std::make_shared<level1framework::Strip>(*this, kItems)) {
   markAsOwner();
   exposeFields();
   // Frame 1 is only a way in: the level goes on to the room view in the same event.
@@ -66,19 +67,19 @@ void level1::startFunc() {
   strip_->start();
   node("stop_mc")->visible = false;
   game = true;
-  for (int n = 1; n <= kItems; ++n) item(n).on(tr::Ev::Click, this, &level1::selectFun);
+  for (int n = 1; n <= kItems; ++n) item(n).on(kInput, this, &level1::selectFun);
 }
 
 void level1::hitFunC() {
   for (int n = 1; n <= kHitAreas; ++n) {
     auto area = node("hit" + std::to_string(n));
     area->buttonMode = true;
-    area->on(tr::Ev::Click, this, &level1::hitfun);
+    area->on(kInput, this, &level1::hitfun);
   }
 }
 
 void level1::hitfun(tr::Event& e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, 3);
+  auto n = room::numberAfter(e.currentTarget->name, "hit");
   if (!n || *n < 1 || *n > kHitAreas) return;
   // Hit area 1 leads to the colour lock's clue.
   if (*n == 1) a[17] = true;
@@ -91,8 +92,7 @@ void level1::roomView() {
   stop();
   startFunc();
   hitFunC();
-  node("prav_btn")->on(tr::Ev::Click, this, &level1::prav_fun);
-  node("next_btn")->on(tr::Ev::Click, this, &level1::Next_fun);
+  strip_->arrows().arm(this, &level1::Next_fun, &level1::prav_fun);
   syncRoom();
 }
 
@@ -100,7 +100,7 @@ void level1::roomView() {
 
 void level1::tweeningFunc() {
   sc::stopClock(kLevel);
-  after(kResultPageDelayMs, [] { sc::showResultPage(); });
+  after(level1framework::kEndDelayMs, [] { sc::showEndPage(level1framework::kEndPage); });
 }
 
 }  // namespace room1

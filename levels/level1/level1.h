@@ -9,6 +9,10 @@
 
 #include "runtime/Clip.h"
 
+namespace level1framework {
+class Strip;
+}
+
 namespace room1 {
 
 inline constexpr int kItems = 20;     // items obj1 to obj20, things thinks1 to thinks20
@@ -16,7 +20,6 @@ inline constexpr int kHitAreas = 14;  // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
 
 class level1;
-class Strip;
 // The level a prop or lock of level 1 belongs to, also once its view was left; null for a node
 // of no level 1.
 level1* levelOf(const tr::Node& node);
@@ -103,7 +106,7 @@ class level1 : public tr::Clip {
   // the strip, the target goes to frame 2 and the glows go. False when it did not apply.
   bool useOn(int itemNumber, bool& onceFlag, const char* targetPath, const char* view = nullptr);
 
-  std::shared_ptr<Strip> strip_;
+  std::shared_ptr<level1framework::Strip> strip_;
 };
 
 }  // namespace room1

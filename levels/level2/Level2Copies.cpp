@@ -1,19 +1,20 @@
 // Level 2's passive copies that have scripts of their own: they mirror the state of the active
 // prop in another view and arm nothing (but one button copy).
-#include "levels/framework/PropActions.h"
+#include "levels/generation1/Generation.h"
+#include "levels/room/PropActions.h"
 #include "levels/props/Scripts.h"
 
 namespace level2 {
 
 namespace {
 
-using namespace framework;
+using namespace room;
 using props::all;
 using props::later;
 using props::PropClass;
 using props::toFrame;
 
-constexpr int kStep = 400;
+using generation1::kStepMs;
 
 const props::PropRegistration registrations[] = {
     {"l2_pillowCopy", PropClass{}.add(2, all({setFlag("open1"), hideTaken("thing5")}))},
@@ -22,11 +23,11 @@ const props::PropRegistration registrations[] = {
                                              hideTaken("thing8")}))},
     {"l2_draw3Copy",
      PropClass{}.add(2, all({when("open18", pieces("", {9, 6, 10, 3})), hideTaken("thing11"), hideTaken("thing12")}))},
-    {"l2_buttonCopy", PropClass{}.add(2, later(kStep, toFrame(3)))},
+    {"l2_buttonCopy", PropClass{}.add(2, later(kStepMs, toFrame(3)))},
     // The copy whose `af` is armed sets open2 itself, without the cover and without system1.
     {"l2_buttonCopyLive",
-     PropClass{}.add(1, props::button("af", toFrame(2))).add(2, later(kStep, toFrame(3))).add(3, setFlag("open2"))},
-    {"l2_system1Copy", PropClass{}.add(2, later(kStep, toFrame(3)))},
+     PropClass{}.add(1, props::button("af", toFrame(2))).add(2, later(kStepMs, toFrame(3))).add(3, setFlag("open2"))},
+    {"l2_system1Copy", PropClass{}.add(2, later(kStepMs, toFrame(3)))},
     {"l2_exitDoorCopy", PropClass{}.add(2, setFlag("pan2"))},
     {"l2_holderCopy", PropClass{}.add(1, hideTaken("thing10"))},
 };

@@ -1,6 +1,6 @@
 // The contents of level 2's item panels: each steps by taps and gives its item in the bar the
 // same look (icon state).
-#include "levels/framework/PropActions.h"
+#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/TapStepper.h"
@@ -9,7 +9,7 @@ namespace level2 {
 
 namespace {
 
-using namespace framework;
+using namespace room;
 using props::iconStates;
 using props::PropClass;
 using props::tapStepper;

@@ -1,5 +1,5 @@
 // Level 2's puzzles: seven dial locks and the press sequence of the light switches.
-#include "levels/framework/PuzzleSteps.h"
+#include "levels/generation1/DialLocks.h"
 #include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/PressSequence.h"
 
@@ -7,11 +7,12 @@ namespace level2 {
 
 namespace {
 
-using framework::flagOf;
-using framework::successStep;
+using room::flagSet;
+using room::successStep;
+using room::writeFlag;
 using puzzles::DialLockRegistration;
 
-constexpr auto lock = framework::dialLock;
+constexpr auto lock = generation1::dialLock;
 
 // class, states, targets of pieces g1.., gate flag, success step: solved flag, freefunN, where to.
 const DialLockRegistration systempuzzle("systempuzzle", lock(10, {9, 6, 2, 5}, "open4", {"open5", 1, "zoom7"}));
@@ -26,8 +27,9 @@ const DialLockRegistration flower("flower", lock(6, {1, 3, 2, 5, 6, 4, 4, 4, 1},
 // The light switches: 3, then 1, then 2, the first only once system1's lever is pulled (open6).
 const puzzles::PressSequenceRegistration lamp("lamp", {.count = 3,
                                                        .order = {3, 1, 2},
-                                                       .firstGate = flagOf("open6"),
-                                                       .complete = flagOf("open7"),
+                                                       .firstGate = flagSet("open6"),
+                                                       .markComplete = writeFlag("open7"),
+                                                       .complete = flagSet("open7"),
                                                        .armDelayMs = 0,
                                                        .stepDelayMs = 400,
                                                        .step = successStep({.solved = "open8", .view = "zoom11"})});

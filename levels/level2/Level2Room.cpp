@@ -1,19 +1,14 @@
 // Level 2's room: its numbers, views, hit areas, use rules, item panels and puzzle drops, on the
 // first generation of the room framework.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
 namespace level2 {
 
 namespace {
 
-using framework::Completion;
-using framework::Sync;
-using framework::View;
-
-std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using generation1::Completion;
+using generation1::Sync;
+using generation1::View;
 
 const std::vector<Sync> kClock = {{"clock", 2, {"use1"}},   {"clock", 3, {"open11"}}, {"clock", 4, {"open12"}},
                                   {"clock", 5, {"open13"}}, {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}}};
@@ -36,21 +31,21 @@ const std::vector<Sync> kButtonCopy = {{"button", 3, {"open2"}}, {"button", 4, {
 
 // The box at "zoom36" plays its animation into "zoom37", which keeps the player there until
 // thing 19 is taken.
-void zoom37Steps(framework::Level& l) {
+void zoom37Steps(generation1::Level& l) {
   l.flag("pan1") = true;
   l.node("stop_mc")->visible = false;
   l.node("back_btn")->visible = false;
 }
 
-void afterTaking(framework::Level& l) {
+void afterTaking(generation1::Level& l) {
   if (l.flag("th19") && !l.flag("onevar1")) {
     l.flag("onevar1") = true;
     l.node("back_btn")->visible = true;
   }
 }
 
-framework::RoomTables tables() {
-  framework::RoomTables t;
+generation1::RoomTables tables() {
+  generation1::RoomTables t;
   t.level = 2;
   t.items = 19;
   t.bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom7",  "zoom10",
@@ -103,7 +98,7 @@ framework::RoomTables tables() {
                 kLocks + kLocker + std::vector<Sync>{{"door2", 2, {"open23"}}} + kButtonCopy},
   };
   t.paging = {.nextLast = 19, .prevFirst = 21};
-  t.counterException = framework::CounterException{.item = 14, .count = "gcout", .above = 1};
+  t.counterException = generation1::CounterException{.item = 14, .count = "gcout", .above = 1};
   // panelK, its item, the gate flag set on opening, the drop on close (flag, once guard).
   t.panels = {
       {1, 5, "", "th6", "fr1"},
@@ -113,7 +108,6 @@ framework::RoomTables tables() {
       {5, 15, "open20"},
       {6, 17, "open24"},
   };
-  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
 
   // The flower opens at once with its fifth petal; the locker 1200 ms after each key.
   const Completion flower{{"br1", "br2", "br3", "br4", "br5"}, "flower", 2, 0};
@@ -148,7 +142,7 @@ framework::RoomTables tables() {
   return t;
 }
 
-const framework::LevelRegistration registration("level2", tables());
+const generation1::LevelRegistration registration("level2", tables());
 
 }  // namespace
 

@@ -1,13 +1,13 @@
 // Level 3's passive copies: they mirror the active prop's state in the room
 // view and the wider close-up views, and take no item.
-#include "levels/framework/PropActions.h"
+#include "levels/room/PropActions.h"
 #include "levels/props/Scripts.h"
 
 namespace level3 {
 
 namespace {
 
-using namespace framework;
+using namespace room;
 using props::all;
 using props::PropClass;
 

@@ -1,5 +1,5 @@
 // Level 3's puzzles: three dial locks and the colour-bar grid.
-#include "levels/framework/PuzzleSteps.h"
+#include "levels/generation1/DialLocks.h"
 #include "levels/puzzles/ColourBarGrid.h"
 #include "levels/puzzles/DialLock.h"
 
@@ -7,8 +7,8 @@ namespace level3 {
 
 namespace {
 
-using framework::dialLock;
-using framework::successStep;
+using generation1::dialLock;
+using room::successStep;
 using puzzles::DialLockRegistration;
 
 // The dial locks arm 100 ms after they are built and act 300 ms after the solving press.

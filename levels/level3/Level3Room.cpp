@@ -1,18 +1,13 @@
 // Level 3's room: its numbers, views, hit areas, use rules, counter items, item
 // panels and puzzle drops, on the first generation of the room framework.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
 namespace level3 {
 
 namespace {
 
-using framework::Sync;
-using framework::View;
-
-std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using generation1::Sync;
+using generation1::View;
 
 // A counter target shows one placed piece more for each placed flag, in order.
 std::vector<Sync> placed(const std::string &target, const std::string &flag, int pieces) {
@@ -29,15 +24,15 @@ const std::vector<Sync> kBoxes = {{"brownbox", 4, {"open10"}}, {"greenbox", 8, {
 
 // The view links of "zoom16" answer only on entries made once the cupboard is
 // unlocked.
-const std::vector<framework::ViewLink> kCupboardLinks = {
+const std::vector<generation1::ViewLink> kCupboardLinks = {
     {"cb", "zoom17", "open8"}, {"cb1", "zoom18", "open8"}, {"cb2", "zoom22", "open8"}};
 
-void zoom8Steps(framework::Level &l) { l.flag("open3") = true; }
+void zoom8Steps(generation1::Level &l) { l.flag("open3") = true; }
 // The handle's jump lands here with the cover still shown.
-void zoom25Steps(framework::Level &l) { l.node("stop_mc")->visible = false; }
+void zoom25Steps(generation1::Level &l) { l.node("stop_mc")->visible = false; }
 
-framework::RoomTables tables() {
-  framework::RoomTables t;
+generation1::RoomTables tables() {
+  generation1::RoomTables t;
   t.level = 3;
   t.items = 18;
   t.bg1array = {"",       "zoom1",  "zoom2",  "zoom3",  "zoom4",  "zoom5",  "zoom6",  "zoom7",  "zoom10", "zoom12",
@@ -128,10 +123,9 @@ framework::RoomTables tables() {
   // panelK, its item, the gate flag set on opening, the drop on close (flag,
   // once guard).
   t.panels = {{1, 3}, {2, 4, "", "th5", "fr2"}, {3, 7}, {4, 12}};
-  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
 
   // Item 1 opens the four pillows and stays in the bar until the last of them.
-  const framework::FlagNames allPillows = {"br1", "br2", "br3", "br4"};
+  const generation1::FlagNames allPillows = {"br1", "br2", "br3", "br4"};
   for (int n = 1; n <= 4; ++n) {
     std::string k = std::to_string(n);
     t.useRules.push_back({.items = {1},
@@ -141,7 +135,7 @@ framework::RoomTables tables() {
                           .frame = 2,
                           .removeOnceAll = allPillows});
   }
-  const std::vector<framework::UseRule> rules = {
+  const std::vector<generation1::UseRule> rules = {
       {{5}, 6, {"use6"}, "candle", 2},
       {{6}, 7, {"use7"}, "wirebox.wire", 2},
       {{8}, 8, {"use8"}, "door1", 2, std::nullopt, true},
@@ -160,7 +154,7 @@ framework::RoomTables tables() {
   return t;
 }
 
-const framework::LevelRegistration registration("level3", tables());
+const generation1::LevelRegistration registration("level3", tables());
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // Level 4's dial locks: the drawer's, the window's, the exit door's code and the small box's in
 // item 9's panel.
-#include "levels/framework/PuzzleSteps.h"
+#include "levels/generation1/DialLocks.h"
 #include "levels/puzzles/DialLock.h"
 
 namespace level4 {
@@ -9,7 +9,7 @@ namespace {
 
 using puzzles::DialLockRegistration;
 
-constexpr auto lock = framework::dialLock;
+constexpr auto lock = generation1::dialLock;
 
 // The room's three locks act only while they are shown: leaving the view during the 300 ms
 // before the step loses the solve.

@@ -1,26 +1,21 @@
 // Level 4's room: its numbers, views and hub, hit areas, use rules, item panels and the drawer
 // lock's drop, on the first generation of the room framework.
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 
 namespace level4 {
 
 namespace {
 
-using framework::Sync;
-using framework::View;
+using generation1::Sync;
+using generation1::View;
 
 const std::vector<Sync> kMixerRuns = {{"mixi", 2, {"open2"}}, {"mixi", 3, {"use1"}}, {"mixi", 15, {"use2"}}};
 const std::vector<Sync> kFridge = {{"fridge", 2, {"open1"}}};
 const std::vector<Sync> kCupboard = {{"cupboard", 2, {"open7"}}};
 const std::vector<Sync> kDrawer = {{"draw1", 2, {"open9"}}};
 
-std::vector<Sync> operator+(std::vector<Sync> a, const std::vector<Sync>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Taking item 2 empties the fridge of the view it was taken in, once.
-void fridgeHook(framework::Level& l) {
+void fridgeHook(generation1::Level& l) {
   if (l.flag("th2") && !l.flag("onevar3")) {
     l.flag("onevar3") = true;
     l.clip("fridge")->gotoAndStop(4);
@@ -28,12 +23,12 @@ void fridgeHook(framework::Level& l) {
 }
 
 // Item 2's picture in the bar shows thing 3 inside it until thing 3 is taken.
-void hideThing3OfItem2(framework::Level& l) {
+void hideThing3OfItem2(generation1::Level& l) {
   if (l.flag("th3")) l.bar().itemClip(2)->node("thing3")->visible = false;
 }
 
-framework::RoomTables tables() {
-  framework::RoomTables t;
+generation1::RoomTables tables() {
+  generation1::RoomTables t;
   t.level = 4;
   t.items = 10;
   t.bg1array = {"", "zoom1", "zoom2", "zoom25", "zoom14", "zoom15", "zoom19", "zoom20", "zoom21", "zoom29"};
@@ -88,7 +83,6 @@ framework::RoomTables tables() {
   t.panels = {{.panel = 1, .item = 2, .drop = "th3", .dropGuard = "fr1", .closed = hideThing3OfItem2},
               {.panel = 2, .item = 5, .gate = "open8"},
               {.panel = 3, .item = 9, .gate = "open8", .drop = "th10", .dropGuard = "fr3"}};
-  t.panelMotion = {.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
   // item, hot spot, use flag, the prop that answers and its frame.
   t.useRules = {
       {{3}, 1, {"use1"}, "mixi", 3},
@@ -105,7 +99,7 @@ framework::RoomTables tables() {
   return t;
 }
 
-const framework::LevelRegistration registration("level4", tables());
+const generation1::LevelRegistration registration("level4", tables());
 
 }  // namespace
 

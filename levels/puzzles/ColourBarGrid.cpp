@@ -3,7 +3,7 @@
 #include <deque>
 #include <set>
 
-#include "runtime/ClassRegistry.h"
+#include "levels/room/Names.h"
 
 namespace puzzles {
 
@@ -81,7 +81,7 @@ BarLengths ColourBarGrid::lengths() {
 }
 
 void ColourBarGrid::click_fun(tr::Event &e) {
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, 1);
+  auto n = room::numberAfter(e.currentTarget->name, "g");
   if (!n || *n < 1 || *n > kBars) return;
   st1 = *n;
   BarLengths l = lengths();
@@ -113,12 +113,6 @@ void ColourBarGrid::groupStep(std::size_t group) {
 
 void ColourBarGrid::reset() {
   for (int bar = 1; bar <= kBars; ++bar) clip(barName(bar))->gotoAndStop(1);
-}
-
-ColourBarGridRegistration::ColourBarGridRegistration(const std::string &name, ColourBarGridRows rows) {
-  auto shared = std::make_shared<const ColourBarGridRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol *s) { return std::make_shared<ColourBarGrid>(s, shared); });
 }
 
 }  // namespace puzzles

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "levels/puzzles/Protocol.h"
+#include "levels/room/Registration.h"
 
 namespace puzzles {
 
@@ -69,8 +70,6 @@ class ColourBarGrid : public tr::Clip {
   std::shared_ptr<const ColourBarGridRows> rows_;
 };
 
-struct ColourBarGridRegistration {
-  ColourBarGridRegistration(const std::string &name, ColourBarGridRows rows);
-};
+using ColourBarGridRegistration = room::Registration<ColourBarGrid, ColourBarGridRows>;
 
 }  // namespace puzzles

@@ -1,11 +1,18 @@
 #include "levels/puzzles/DialLock.h"
 
-#include "runtime/ClassRegistry.h"
+#include "levels/room/Names.h"
 
 namespace puzzles {
 
+int wrapToFirst(int frame, int states) { return frame >= states ? 1 : frame + 1; }
+
+NextFrame wrapTo(int first) {
+  return [first](int frame, int states) { return frame >= states ? first : frame + 1; };
+}
+
 DialLock::DialLock(const tr::Symbol* symbol, std::shared_ptr<const DialLockRows> rows)
     : tr::Clip(symbol), rows_(std::move(rows)) {
+  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
   if (rows_->armDelayMs < 0)
     startfun();
   else
@@ -14,31 +21,28 @@ DialLock::DialLock(const tr::Symbol* symbol, std::shared_ptr<const DialLockRows>
 
 void DialLock::startfun() { armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, true); }
 
+std::string DialLock::display(int k) const {
+  if (static_cast<std::size_t>(k) <= rows_->displays.size()) return rows_->displays[static_cast<std::size_t>(k - 1)];
+  return rows_->pieces + std::to_string(k);
+}
+
 void DialLock::click_fun(tr::Event& e) {
-  auto k = tr::numberAfterPrefix(e.currentTarget->name, rows_->pieces.size());
+  auto k = room::numberAfter(e.currentTarget->name, rows_->pieces);
   if (!k || *k < 1 || *k > pieceCount()) return;
-  auto piece = clip(e.currentTarget->name);
-  piece->gotoAndStop(piece->currentFrame() >= rows_->states ? 1 : piece->currentFrame() + 1);
+  if (rows_->pressedFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->pressedFrame);
+  auto shown = clip(display(*k));
+  shown->gotoAndStop(rows_->next(shown->currentFrame(), rows_->states));
   if (!opens()) return;
   armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
   askInterstitial();
 }
 
-// Every piece on its target, and the gate open at this very press.
+// Every display on its target, and the gate open at this very press.
 bool DialLock::opens() {
   for (int i = 1; i <= pieceCount(); ++i)
-    if (clip(rows_->pieces + std::to_string(i))->currentFrame() != rows_->targets[static_cast<std::size_t>(i - 1)])
-      return false;
-  if (!rows_->gate) return true;
-  bool* gate = rows_->gate(*this);
-  return gate && *gate;
-}
-
-DialLockRegistration::DialLockRegistration(const std::string& name, DialLockRows rows) {
-  auto shared = std::make_shared<const DialLockRows>(std::move(rows));
-  tr::ClassRegistry::global().add(name,
-                                  [shared](const tr::Symbol* s) { return std::make_shared<DialLock>(s, shared); });
+    if (clip(display(i))->currentFrame() != rows_->targets[static_cast<std::size_t>(i - 1)]) return false;
+  return !rows_->gate || rows_->gate(*this);
 }
 
 }  // namespace puzzles

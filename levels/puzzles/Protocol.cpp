@@ -1,10 +1,10 @@
 #include "levels/puzzles/Protocol.h"
 
-#include "levels/framework/ShellContract.h"
+#include "levels/room/ShellContract.h"
 
 namespace puzzles {
 
-void askInterstitial() { framework::shellcontract::interAdFun(); }
+void askInterstitial() { room::shellcontract::interAdFun(); }
 
 void scheduleSuccess(tr::Clip& puzzle, int ms, StepReach reach, const PuzzleStep& step) {
   puzzle.after(ms, [&puzzle, reach, step] {

@@ -2,7 +2,7 @@
 // The puzzle protocol that every puzzle family follows: created with its view (or its holder's
 // frame), armed after a delay, tested after every press, and once solved: pieces disarmed, the
 // success step scheduled, an interstitial asked for at once. A family reaches its level only
-// through these two hooks, so each room framework supplies its own.
+// through these hooks, so each room framework supplies its own.
 #include <functional>
 #include <string>
 
@@ -10,9 +10,10 @@
 
 namespace puzzles {
 
-// A Boolean of the puzzle's level, found when the puzzle acts; null when it belongs to none.
-using LevelFlag = std::function<bool*(tr::Node& puzzle)>;
-// The delayed success step.
+// A condition of the puzzle's room, asked when the puzzle acts ("open4 is set", "item 5's icon
+// shows frame 2"); false when the puzzle belongs to no room.
+using Gate = std::function<bool(tr::Node& puzzle)>;
+// A step acting on the puzzle's room: a write of its solved flag, the delayed success step.
 using PuzzleStep = std::function<void(tr::Node& puzzle)>;
 
 // Which rooms' rule the success step follows: in the early rooms it acts on the level also once

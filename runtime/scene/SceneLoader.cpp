@@ -85,6 +85,12 @@ void SymbolLibrary::validate() const {
   if (!problems.empty()) throw SceneError(problems);
 }
 
+std::vector<const Symbol*> SymbolLibrary::symbols() const {
+  std::vector<const Symbol*> all;
+  for (const auto& entry : symbols_) all.push_back(&entry.second);
+  return all;
+}
+
 const Symbol* SymbolLibrary::find(const std::string& name) const {
   auto it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : &it->second;

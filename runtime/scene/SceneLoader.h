@@ -24,6 +24,8 @@ class SymbolLibrary {
   void validate() const;
 
   const Symbol* find(const std::string& name) const;
+  // Every symbol, by name.
+  std::vector<const Symbol*> symbols() const;
   std::size_t size() const { return symbols_.size(); }
 
  private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "runtime/render/Renderer.h"
@@ -78,6 +80,16 @@ int sleepMs(const Runtime& rt, std::int64_t wallNow) {
   return static_cast<int>(std::clamp<std::int64_t>(next - wallNow, 0, kLongestSleepMs));
 }
 
+// False when SDL chose a driver that shows nothing, unless it was asked for by name.
+bool windowShowable() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string chosen = driver;
+  if (chosen != "offscreen" && chosen != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return asked && chosen == asked;
+}
+
 bool exitRequested(Runtime& rt) { return rt.services().app && rt.services().app->exitRequested(); }
 
 }  // namespace
@@ -90,6 +102,12 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
   VideoSession video;
   if (!video.ok) {
     std::fprintf(stderr, "twelve-rooms: cannot open a window: %s\n", SDL_GetError());
+    return 2;
+  }
+  // With no display SDL falls back to drawing nowhere; a window nobody sees would run for ever.
+  if (!windowShowable()) {
+    std::fprintf(stderr, "twelve-rooms: no display to open the window on (SDL video driver \"%s\"); set DISPLAY, or "
+                 "play with --headless\n", SDL_GetCurrentVideoDriver());
     return 2;
   }
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(

@@ -1,7 +1,10 @@
 #include "runtime/services/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <cerrno>
 #include <cstring>
@@ -68,10 +71,12 @@ std::optional<std::string> replaceFileDurably(const std::filesystem::path& file,
   std::filesystem::create_directories(directory, ec);
   if (ec) return "cannot create directory " + directory.string() + ": " + ec.message();
 
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return failure("cannot create", temporary, errno);
+  // A temporary file of this write's own, so that two writers never share one.
+  std::string pattern = file.string() + kTemporarySuffix + "XXXXXX";
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) return failure("cannot create a temporary file beside", file, errno);
+  const std::filesystem::path temporary = pattern;
+  ::fchmod(fd, 0644);
   std::optional<std::string> error;
   if (!writeAll(fd, contents)) error = failure("cannot write", temporary, errno);
   else if (::fsync(fd) != 0) error = failure("cannot sync", temporary, errno);

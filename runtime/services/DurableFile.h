@@ -1,6 +1,6 @@
 #pragma once
-// Whole-file reads and replacements for save data. A replacement writes a temporary file in the
-// same directory, syncs it, renames it over the old file and syncs the directory, so the file
+// Whole-file reads and replacements for save data. A replacement writes a temporary file of its
+// own in the same directory, syncs it, renames it over the old file and syncs the directory, so the file
 // on disk is always either the old contents or the new.
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,9 @@ struct FileRead {
 };
 
 FileRead readWholeFile(const std::filesystem::path& file);
+
+// A replacement of FILE writes FILE + this suffix + six random characters.
+inline constexpr const char* kTemporarySuffix = ".tmp-";
 
 // Returns the error, or nothing on success. `beforeReplace` runs after the temporary file is
 // synced and before the rename; false abandons the replacement. The temporary file is removed

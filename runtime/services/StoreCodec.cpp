@@ -52,23 +52,23 @@ std::string encodeStore(const StoreValues& values) {
   return out.dump(2) + "\n";
 }
 
-StoreValues decodeStore(const std::string& text) {
+DecodedStore decodeStore(const std::string& text) {
   nlohmann::json in;
   try {
     in = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error(std::string("not valid JSON: ") + e.what());
+  } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number too large to hold
+    throw StoreFormatError(std::string("not valid JSON: ") + e.what());
   }
-  if (!in.is_object()) throw std::runtime_error("the top level is not an object");
-  StoreValues values;
+  if (!in.is_object()) throw StoreFormatError("the top level is not an object");
+  DecodedStore decoded;
   for (const auto& [key, entry] : in.items()) {
     try {
-      values[key] = decodeValue(entry);
-    } catch (const std::runtime_error& e) {
-      throw std::runtime_error("key \"" + key + "\": " + e.what());
+      decoded.values[key] = decodeValue(entry);
+    } catch (const std::exception& e) {
+      decoded.dropped.push_back("key \"" + key + "\": " + e.what());
     }
   }
-  return values;
+  return decoded;
 }
 
 }  // namespace tr

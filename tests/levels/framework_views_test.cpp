@@ -109,7 +109,7 @@ TEST(Views, ItemsAnswerOnlyFromTheFirstStart) {
   g.run("press coml.comlevel.levl2");
   g.wait(10);
   // The level exists, its start is 10 ms away: an item in the bar takes no press yet.
-  framework::Level& l = g.level();
+  generation1::Level& l = g.level();
   l.flag("th1") = true;
   l.addstorage(1);
   l.move_inv();
@@ -125,14 +125,14 @@ TEST(Views, ALevelChosenAgainStartsFresh) {
   g.flag("open1") = true;
   g.run("press bgClip.hit5");
   g.wait(3000);
-  framework::Level* before = &g.level();
+  generation1::Level* before = &g.level();
   int seconds = g.shell().timeCount[2];
   g.run("click options");
   g.wait(1000);
   g.run("click optionsPanel.levelSelectBtn");
   g.wait(20);
   g.playFromTile();
-  framework::Level& l = g.level();
+  generation1::Level& l = g.level();
   EXPECT_NE(&l, before);
   EXPECT_EQ(l.currentLabel(), "bg1");
   EXPECT_FALSE(l.flag("th1"));

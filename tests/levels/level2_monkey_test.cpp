@@ -9,7 +9,7 @@ namespace {
 using roomtest::RoomGame;
 
 bool inLevel2(RoomGame& g) {
-  auto* level = dynamic_cast<framework::Level*>(g.shell().bgClip.get());
+  auto* level = dynamic_cast<generation1::Level*>(g.shell().bgClip.get());
   return g.shell().currentLabel() == shell::kLevelPage && level && level->onStage();
 }
 

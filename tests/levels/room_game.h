@@ -5,7 +5,7 @@
 // things through hit testing as a finger would.
 #include <string>
 
-#include "levels/framework/Level.h"
+#include "levels/generation1/Level.h"
 #include "tests/support/PlayedGame.h"
 
 namespace roomtest {
@@ -26,8 +26,8 @@ class RoomGame : public testsupport::PlayedGame {
     log();
   }
 
-  framework::Level& level() { return dynamic_cast<framework::Level&>(*shell().bgClip); }
-  framework::SlotBar& bar() { return level().bar(); }
+  generation1::Level& level() { return dynamic_cast<generation1::Level&>(*shell().bgClip); }
+  room::SlotBar& bar() { return level().bar(); }
   bool& flag(const std::string& name) { return level().flag(name); }
 
   // Item n into the bar, as taking its thing puts it there.

@@ -144,7 +144,7 @@ TEST(ShippedTextLookup, KnownCaptions) {
       {1, "IDS_TR_PLAY=", "Play"},
       {1, "IDS_TR_Title=", "Twelve Rooms"},
       {1, "IDS_TR_ARE_YOU_SURE=", "Do you want to exit the game?"},
-      {1, "IDS_TR_SOUND_OFF=", "Sound off"},
+      {1, "IDS_TR_SOUND_OFF=", "Turn sound off"},
       {1, "IDS_TR_LEVEL_1=", "Level 1"},
       {1, "IDS_TR_LEVEL_10=", "Level 10"},
       {1, "IDS_TR_LEVEL_11=", "Level 11"},  // not the old "LEVEL 11" line further down

@@ -1,0 +1,70 @@
+// Rules the first generation keeps whatever the player does; random play checks them after every
+// event, on the level being played.
+#include "runtime/Checks.h"
+
+#include "levels/generation1/Level.h"
+#include "runtime/Runtime.h"
+#include "shell/Mainclass.h"
+
+namespace generation1 {
+
+namespace {
+
+Level* playing(tr::Runtime& rt) {
+  auto* shell = dynamic_cast<shell::Mainclass*>(rt.root());
+  if (!shell) return nullptr;
+  auto* level = dynamic_cast<Level*>(shell->bgClip.get());
+  return level && level->onStage() ? level : nullptr;
+}
+
+// The occupied slots are 1 to n, each linked both ways with its item, which stands on it; an
+// item out of the bar is never shown once taken.
+std::optional<std::string> barBroken(Level& l) {
+  room::SlotBar& bar = l.bar();
+  bool gap = false;
+  for (int i = 1; i <= bar.shape().slots; ++i) {
+    if (!bar.occupied(i)) {
+      gap = true;
+      continue;
+    }
+    if (gap) return "slot " + std::to_string(i) + " holds an item after an empty slot";
+    int m = bar.slot(i).objectId;
+    if (bar.item(m).refid != i)
+      return "slot " + std::to_string(i) + " holds item " + std::to_string(m) + ", which names slot " +
+             std::to_string(bar.item(m).refid);
+    auto s = bar.slotClip(i);
+    auto it = bar.itemClip(m);
+    if (s->x != it->x || s->y != it->y) return "item " + std::to_string(m) + " stands off its slot";
+  }
+  for (int m = 1; m <= bar.shape().items; ++m)
+    if (l.flag(bar.takenFlag(m)) && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
+      return "item " + std::to_string(m) + " is shown, though it left the bar";
+  return std::nullopt;
+}
+
+// An item panel counted open lies on the stage, or slides there.
+std::optional<std::string> panelLost(tr::Runtime& rt, Level& l) {
+  if (!l.panelvar1) return std::nullopt;
+  for (const auto& p : l.tables().panels) {
+    auto panel = l.node("panel" + std::to_string(p.panel));
+    if (panel->visible && (panel->tweening() || panel->y < 720)) return std::nullopt;
+  }
+  return "an item panel is counted open, but none is in view";
+}
+
+const bool registered = [] {
+  auto& checks = tr::GameChecks::global();
+  checks.add("the inventory bar stays packed and linked", [](tr::Runtime& rt) -> std::optional<std::string> {
+    Level* l = playing(rt);
+    return l ? barBroken(*l) : std::nullopt;
+  });
+  checks.add("an open item panel is in view", [](tr::Runtime& rt) -> std::optional<std::string> {
+    Level* l = playing(rt);
+    return l ? panelLost(rt, *l) : std::nullopt;
+  });
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace generation1
