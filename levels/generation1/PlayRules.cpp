@@ -18,7 +18,8 @@ Level* playing(tr::Runtime& rt) {
 }
 
 // The occupied slots are 1 to n, each linked both ways with its item, which stands on it; an
-// item out of the bar is never shown once taken.
+// item that was in the bar and left it is never shown again. (An item number whose thing is a
+// counter's piece never enters the bar: its clip stays where it lies, as any item not taken.)
 std::optional<std::string> barBroken(Level& l) {
   room::SlotBar& bar = l.bar();
   bool gap = false;
@@ -37,7 +38,7 @@ std::optional<std::string> barBroken(Level& l) {
     if (s->x != it->x || s->y != it->y) return "item " + std::to_string(m) + " stands off its slot";
   }
   for (int m = 1; m <= bar.shape().items; ++m)
-    if (l.flag(bar.takenFlag(m)) && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
+    if (bar.item(m).refid != 0 && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
       return "item " + std::to_string(m) + " is shown, though it left the bar";
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "levels/generation2/Level.h"
 
 #include "levels/generation2/Generation.h"
+#include "levels/generation2/TableCheck.h"
 #include "levels/room/ShellContract.h"
 
 namespace generation2 {
@@ -142,6 +143,7 @@ tr::Ref<tr::Clip> Level::itemClip(int item) {
 LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
   auto shared = std::make_shared<const RoomTables>(std::move(tables));
   room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerTableCheck(name, [shared](const room::SceneView& scene) { return checkTables(*shared, scene); });
 }
 
 }  // namespace generation2

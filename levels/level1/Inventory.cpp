@@ -14,6 +14,7 @@ void level1::addToinvantory(tr::Event& e) {
   if (!strip_->hasFreeSlot()) return;
   e.currentTarget->visible = false;
   temp[*n] = true;
+  hideSeenPictures();
   strip_->place(*n);
   moveinvantory();
 }

@@ -174,4 +174,11 @@ void level1::offerThing(tr::Node& thing) {
   if (auto n = itemOf(thing.name); n && temp[*n]) thing.visible = false;
 }
 
+void level1::hideSeenPictures() {
+  for (const auto& child : children())
+    if (child->name.starts_with("seen"))
+      for (const auto& picture : child->children())
+        if (auto n = itemOf(picture->name); n && temp[*n]) picture->visible = false;
+}
+
 }  // namespace room1

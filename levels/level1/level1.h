@@ -92,6 +92,9 @@ class level1 : public tr::Clip {
 
   // A thing offered by a prop: it takes its item on a click and is hidden once taken.
   void offerThing(tr::Node& thing);
+  // The view-only pictures of the items taken go at once from the view shown (`seenN` holds one),
+  // not only when the view is next entered.
+  void hideSeenPictures();
 
  private:
   void exposeFields();

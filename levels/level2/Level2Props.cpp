@@ -43,7 +43,11 @@ const props::PropRegistration registrations[] = {
     {"l2_draw3", solvedDisplay({}, {"ca", "zoom19", "open18", "", {9, 6, 10, 3}, {"thing11", "thing12"}})},
     {"l2_draw4", solvedDisplay({}, {"ka", "zoom25", "open21", "", {4, 2, 3, 4}, {"thing16"}})},
     {"l2_draw5", solvedDisplay({}, {"jc", "zoom34", "open25", "", {3, 1, 2, 4}, {"thing18"}})},
-    {"l2_clock", PropClass{}.add(2, button("ag2", toFrame(3))).add(3, setFlag("open11")).add(6, setFlag("open14"))},
+    // Wound up again after the last face, it keeps the hands read in words.
+    {"l2_clock", PropClass{}
+                     .add(2, all({button("ag2", toFrame(3)), when("open15", pieces("read", {2}))}))
+                     .add(3, setFlag("open11"))
+                     .add(6, setFlag("open14"))},
     {"l2_face1", face("ar", "ar1", "open12", 4)},
     {"l2_face2", face("ba", "ba1", "open13", 5)},
     {"l2_face3", face("bb", "bb1", "open14", 6)},

@@ -12,7 +12,9 @@ NextFrame wrapTo(int first) {
 
 DialLock::DialLock(const tr::Symbol* symbol, std::shared_ptr<const DialLockRows> rows)
     : tr::Clip(symbol), rows_(std::move(rows)) {
-  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
+  // The script is reached through its row, not a structured binding, which not every compiler
+  // lets a lambda capture.
+  for (const auto& row : rows_->frames) addFrameScript(row.first, [this, &script = row.second] { script(*this); });
   if (rows_->armDelayMs < 0)
     startfun();
   else

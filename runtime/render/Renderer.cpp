@@ -30,7 +30,7 @@ void Renderer::drawFrame(Runtime& rt, const ScreenSize& screen) {
     painter_.fill({static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
                    static_cast<float>(clip.h)},
                   palette::kStage);
-  drawer.draw(rt.stage());
+  drawer.draw(rt.stage(), &rt);
   SDL_RenderSetClipRect(sdl, nullptr);
   lastView_ = view;
   surveyDue_ = true;

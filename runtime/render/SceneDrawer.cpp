@@ -3,35 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/render/Legibility.h"
 #include "runtime/render/Palette.h"
 #include "runtime/render/Pressable.h"
 
 namespace tr {
 namespace {
 
-constexpr double kCaptionPadding = 5;  // local units between a clip's edge and its caption
 constexpr double kGlowReach = 2;       // stage units the halo reaches beyond the blur
-
-double luminance(Color c) {
-  auto lin = [](double v) {
-    v /= 255;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
-}
-
-double contrast(Color a, Color b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A caption keeps its colour unless it would hardly show on the clip's face.
-Color legibleOn(Color caption, const std::optional<Color>& fill) {
-  if (!fill || fill->a < 128 || contrast(caption, *fill) >= 2.5) return caption;
-  Color pick = contrast(palette::kPaper, *fill) > contrast(palette::kInk, *fill) ? palette::kPaper : palette::kInk;
-  pick.a = caption.a;
-  return pick;
-}
 
 }  // namespace
 
@@ -84,7 +63,8 @@ bool SceneDrawer::coversStage(const Node& stage) {
   return cover_ != nullptr;
 }
 
-void SceneDrawer::draw(const Node& stage) {
+void SceneDrawer::draw(const Node& stage, const Runtime* rt) {
+  rt_ = rt;
   Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
   if (!cover_) coversStage(stage);
   covered_ = cover_ != nullptr;
@@ -116,8 +96,9 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
   }
   for (const auto& child : n.children()) drawNode(*child, s, alpha);
 
-  // A thing to tap shows it, even when it is an invisible hit area over a picture.
-  if (!covered_ && isPressable(n)) {
+  // A thing to tap shows it, even when it is an invisible hit area over a picture; a covered one
+  // (a disabled arrow, what lies under a panel) cannot be tapped now.
+  if (!covered_ && isPressable(n) && (!rt_ || reachedAtCentre(n, *rt_))) {
     Rect b = n.boundsInStage(), own = n.ownRectInStage();
     const Look* look = n.look();
     bool ownShape = look && std::abs(b.w - own.w) < 0.5 && std::abs(b.h - own.h) < 0.5;

@@ -15,6 +15,8 @@
 
 namespace tr {
 
+class Runtime;
+
 // The texts a shown tree may come to draw, gathered ahead of their first frame. What a symbol
 // placed at a scale can show is worked out once.
 struct TextSurvey {
@@ -30,8 +32,9 @@ class SceneDrawer {
  public:
   SceneDrawer(Painter& painter, const StageView& view);
   // Draws the tree; what cannot be seen is left out: nodes wholly off the stage, and everything
-  // under the topmost opaque view that covers the whole stage.
-  void draw(const Node& stage);
+  // under the topmost opaque view that covers the whole stage. With the runtime, tap markers go
+  // only on what a finger reaches now.
+  void draw(const Node& stage, const Runtime* rt = nullptr);
   // Whether an opaque view covers the whole stage, so nothing under it needs filling.
   bool coversStage(const Node& stage);
   // Every text the tree can show as it stands: each clip's captions on all of its frames, and
@@ -79,6 +82,7 @@ class SceneDrawer {
   Painter& painter_;
   StageView view_;
   SDL_FRect stage_;  // the stage in pixels
+  const Runtime* rt_ = nullptr;
   const Node* cover_ = nullptr;  // the topmost node covering the stage, when known
   bool covered_ = false;         // drawing is held back until the cover is reached
   // While surveying.

@@ -172,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{"ReplAndScript", {"--headless", "--script", "a.txt", "--repl"}, "cannot go together"},
                       CommandLine{"EmptyStore", {"--headless", "--repl", "--store", ""}, "--store needs a folder"},
                       CommandLine{"StoreWithoutValue", {"--store"}, "needs a value"},
-                      CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE or --repl"},
+                      CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE, --repl or --soak"},
+                      CommandLine{"Soak", {"--headless", "--soak", "500", "--soak-level", "3"}, ""},
+                      CommandLine{"SoakWithScript", {"--headless", "--soak", "5", "--script", "a.txt"}, "cannot go together"},
+                      CommandLine{"SoakOfNoEvents", {"--headless", "--soak", "0"}, "--soak needs a number"},
+                      CommandLine{"SoakPastItsBound", {"--headless", "--soak", "4294967296000"}, "--soak needs a number"},
+                      CommandLine{"SoakLevelAlone", {"--headless", "--repl", "--soak-level", "3"}, "goes with --soak"},
                       CommandLine{"ReplInAWindow", {"--repl"}, "go with --headless"}),
     [](const ::testing::TestParamInfo<CommandLine>& info) { return std::string(info.param.name); });
 
