@@ -68,7 +68,8 @@ bool Renderer::prepareAhead(Runtime& rt, int budgetMs) {
     }
     for (const auto& req : loose) ready(req);
   }
-  while (!ahead_.empty() && SDL_GetTicks64() < until) {
+  // Input waiting ends the slice: the player comes first.
+  while (!ahead_.empty() && SDL_GetTicks64() < until && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
     painter_.texts().block(ahead_.front());
     ahead_.pop_front();
   }
