@@ -95,7 +95,7 @@ void BallMaze::moveBall() {
   hold(false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, [success = rows_->success](tr::Node& maze) {
     if (success) success(maze);
-    askInterstitial();
+    askInterstitial(maze);
   });
 }
 
