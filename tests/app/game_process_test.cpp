@@ -173,18 +173,24 @@ TEST_F(GameProcesses, AGameKilledWhileSavingLeavesTheOldOrTheNewStore) {
     check << "get strloc\n";
   }
   std::mt19937 random(static_cast<unsigned>(::getpid()));
-  std::uniform_int_distribution<int> moment(0, 1200);
+  std::uniform_int_distribution<int> moment(0, 300);
   std::optional<int> before;
   int changed = 0;
   const int kills = killCount();
+  const fs::path stored = store() / "Vorrik.json";
   for (int k = 0; k < kills; ++k) {
     {
+      // Once this run's saves have begun (however long the start took), a random moment later.
+      const std::string old = fs::exists(stored) ? readFile(stored) : std::string();
       GameProcess game(headless(saving), file("saving"));
+      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while ((fs::exists(stored) ? readFile(stored) : std::string()) == old && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
       std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
       game.kill();
     }
     std::optional<int> after;
-    ASSERT_NO_THROW(after = savedPick(store() / "Vorrik.json")) << "kill " << k;
+    ASSERT_NO_THROW(after = savedPick(stored)) << "kill " << k;
     if (after != before) ++changed;
     before = after;
 
@@ -197,7 +203,7 @@ TEST_F(GameProcesses, AGameKilledWhileSavingLeavesTheOldOrTheNewStore) {
       EXPECT_TRUE(name == "Vorrik.json" || name == "Vorrik.lock") << "left behind: " << name;
     }
   }
-  EXPECT_GT(changed, kills / 4) << "most kills should land while saves run";
+  EXPECT_GT(changed, kills / 2) << "the kills should land while saves run";
 }
 
 // Two games on one store: the one that opened it first saves, the second says once that the
