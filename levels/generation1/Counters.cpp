@@ -19,7 +19,7 @@ void Level::armPiece(tr::Node& piece, int n) {
   if (!c) return;
   piece.buttonMode = true;
   if (n == 1)
-    piece.on(tr::Ev::Press, this, &Level::addfun1);
+    piece.on(tr::Ev::Press, this, static_cast<void (Level::*)(tr::Event&)>(&Level::addfun1));
   else
     piece.on(tr::Ev::Press, this, &Level::addfun2);
   auto k = room::numberAfter(piece.name, c->piecePrefix);
@@ -35,11 +35,25 @@ void Level::takePiece(int n, tr::Event& e) {
   auto k = room::numberAfter(piece.name, c.piecePrefix);
   if (!k) return;
   flag(c.pieceFlag + std::to_string(*k)) = true;
+  countPiece(n);
+}
+
+// One piece more in the counter item: its text, its complete flag, and the bar for the first.
+void Level::countPiece(int n) {
+  const Counter* found = counter(n);
+  if (!found) return;
+  const Counter& c = *found;
   ++count(c.count);
   showCount(c);
   if (count(c.count) == c.size) flag(c.complete) = true;
   addstorage(c.item);
   move_inv();
+}
+
+void Level::spendPiece(const Counter& c) {
+  --count(c.count);
+  showCount(c);
+  if (count(c.count) == 0) removeItem(c.item);
 }
 
 // One piece placed: the count falls, the target shows one piece more, the last use removes the item.
@@ -48,7 +62,10 @@ void Level::useCounter(const Counter& c) {
   showCount(c);
   auto target = clip(c.target);
   target->gotoAndStop(target->currentFrame() + 1);
-  if (count(c.count) == 0) removeItem(c.item);
+  if (count(c.count) == 0) {
+    if (!c.hideAtLast.empty()) node(c.hideAtLast)->visible = false;
+    removeItem(c.item);
+  }
   if (!c.useFlag.empty()) flag(c.useFlag) = true;
 }
 

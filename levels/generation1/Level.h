@@ -27,6 +27,7 @@ class Level : public tr::Clip, public room::Room {
 
   const RoomTables& tables() const { return *tables_; }
   SlotBar& bar() { return bar_; }
+  room::PageArrows& arrows() { return arrows_; }
 
   // ---- fields ----
   std::shared_ptr<tr::Clip> dummy;                      // the selected item, none when empty
@@ -54,6 +55,7 @@ class Level : public tr::Clip, public room::Room {
   bool taken(std::string_view thing) override;
   void armHotspot(tr::Node& spot) override;
   void armCounterPiece(tr::Node& piece, int counter) override { armPiece(piece, counter); }
+  void countPiece(int counter) override;
   tr::Ref<tr::Clip> itemClip(int item) override { return bar_.itemClip(item); }
   void freefun(int n) override;  // freefun1, freefun2, ...: the drops that puzzles call
   void endLevel() override { tweeningFunc(); }
@@ -87,6 +89,7 @@ class Level : public tr::Clip, public room::Room {
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
   void addfun2(tr::Event& e) { takePiece(2, e); }  // of the second
+  void addfun1() { countPiece(1); }                // counted by a prop, with no piece pressed
   void takePiece(int counter, tr::Event& e);
   // A piece lying in a view or a prop: armed with its counter's addfunN, hidden once taken.
   void armPiece(tr::Node& piece, int counter);
@@ -102,9 +105,11 @@ class Level : public tr::Clip, public room::Room {
   void sync(const View& view);
   void arrowTests(bool withConditions);
   void clearHighlights();
+  bool holds(const UseRule& rule);
   void runRule(const UseRule& rule, int item);
   const Counter* counter(int n) const;
   void useCounter(const Counter& c);
+  void spendPiece(const Counter& c);
   void showCount(const Counter& c);
   void completionTest(const Completion& c);
   const Panel* panelOfItem(int item) const;

@@ -87,6 +87,10 @@ class Checker {
       label(l.view);
       flag(l.when);
     }
+    for (const auto& h : v.hides) {
+      path(h.path, f);
+      flag(h.when);
+    }
     if (f != 1) label(v.back);
   }
 
@@ -110,6 +114,9 @@ class Checker {
       for (int n : r.items) item(n);
       flags(r.flags);
       flags(r.removeOnceAll);
+      if (r.reuse) count(r.reuse->count);
+      if (r.spends < 0 || r.spends > static_cast<int>(t_.counters.size()))
+        faults_.add("spends a piece of counter " + std::to_string(r.spends) + ", which the level lacks");
       if (!r.prop.empty()) path(r.prop, 0);
       if (r.completion) {
         flags(r.completion->all);
@@ -135,8 +142,11 @@ class Checker {
       count(c.count);
       flag(c.complete);
       flag(c.useFlag);
-      for (int k = 1; k <= c.size; ++k) flag(c.pieceFlag + std::to_string(k));
-      path(c.target, 0);
+      // Pieces that props count have no flags of their own; a counter spent by use rules has no target.
+      if (!c.piecePrefix.empty())
+        for (int k = 1; k <= c.size; ++k) flag(c.pieceFlag + std::to_string(k));
+      if (!c.target.empty()) path(c.target, 0);
+      if (!c.hideAtLast.empty()) path(c.hideAtLast, 0);
     }
     if (const auto& e = t_.counterException) {
       row("counterException");

@@ -21,6 +21,7 @@ using room::UseRule;
 using room::ViewLink;
 using room::FlagFamily;
 using room::operator+;
+using room::Reuse;
 
 class Level;
 
@@ -28,6 +29,12 @@ class Level;
 struct CounterPiece {
   std::string path{};
   int counter = 1;
+};
+
+// A child of the view (a path) hidden on the entries made once the flag is set.
+struct Hide {
+  std::string path{};
+  std::string when{};
 };
 
 // One view of the room: what its entry script wires and syncs.
@@ -41,6 +48,7 @@ struct View {
   std::function<void(Level&)> ownSteps{};
   std::string back = "bg1";  // pushed on the back stack by a close-up view
   std::vector<CounterPiece> pieces{};
+  std::vector<Hide> hides{};  // after the syncs
 };
 
 // Item panel K of item N: an optional gate flag set on opening, and an optional drop rule:
@@ -65,7 +73,8 @@ struct CounterException {
 // count, then placed one per use on hot spot `hotspot` once all are taken. Piece K is the child
 // named `piecePrefix` + K, with the piece flag `pieceFlag` + K. The first piece puts the item in
 // the bar; each use moves `target` one frame on, and the last use removes the item. addstorage
-// places nothing for the item while the count is above 1.
+// places nothing for the item while the count is above 1. A counter without a piece prefix is
+// counted by its props (addfun1() with no piece), and one without a hot spot is spent by use rules.
 struct Counter {
   int item = 0;
   std::string text{};      // the text field inside the item clip
@@ -77,6 +86,7 @@ struct Counter {
   int hotspot = 0;
   std::string target{};   // a path in the view shown
   std::string useFlag{};  // set by every use, where the counter has one
+  std::string hideAtLast{};  // a path in the view shown, hidden by the last use
 };
 
 // Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a

@@ -40,16 +40,30 @@ void Level::hitobject(tr::Event& e) {
   int item = bar_.item(num).id;
   for (const auto& rule : tables_->useRules) {
     bool forItem = std::find(rule.items.begin(), rule.items.end(), item) != rule.items.end();
-    if (forItem && spot && *spot == rule.hotspot) runRule(rule, item);
+    if (forItem && spot && *spot == rule.hotspot && holds(rule)) runRule(rule, item);
   }
   for (const auto& c : tables_->counters)
     if (item == c.item && spot && *spot == c.hotspot && flag(c.complete)) useCounter(c);
   stobjfixed(fix);
 }
 
+// A rule that spends a counter's piece waits for the counter to be complete.
+bool Level::holds(const UseRule& rule) {
+  if (!rule.spends) return true;
+  const Counter* c = counter(rule.spends);
+  return c && flag(c->complete);
+}
+
 void Level::runRule(const UseRule& rule, int item) {
   bool reusable = !rule.removeOnceAll.empty();
-  if (!reusable) removeItem(item);
+  if (rule.spends) {
+    spendPiece(*counter(rule.spends));
+  } else if (const auto& r = rule.reuse) {
+    if (r->hides) bar_.itemClip(item)->visible = false;
+    if (++count(r->count) == r->uses) removeItem(item);
+  } else if (!reusable) {
+    removeItem(item);
+  }
   for (const auto& f : rule.flags) flag(f) = true;
   // A reusable item leaves with the use that completes its set.
   if (reusable && progress.all(rule.removeOnceAll)) removeItem(item);
@@ -66,7 +80,9 @@ void Level::runRule(const UseRule& rule, int item) {
 // A socket set is complete: the prop of the view shown opens and an interstitial is asked for.
 void Level::completionTest(const Completion& c) {
   if (!progress.all(c.all)) return;
-  clip(c.prop)->gotoAndStop(c.frame);
+  auto prop = clip(c.prop);
+  if (c.onlyWhereShown && !prop) return;
+  prop->gotoAndStop(c.frame);
   room::shellcontract::interAdFun();
 }
 

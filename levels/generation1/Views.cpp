@@ -64,6 +64,8 @@ void Level::sync(const View& view) {
       for (const auto& f : s.when) flag(f) = false;
     clip(s.prop)->gotoAndStop(s.frame);
   }
+  for (const auto& h : view.hides)
+    if (flag(h.when)) node(h.path)->visible = false;
 }
 
 // A view link of the view shown, found by the pressed child's name.

@@ -20,7 +20,7 @@ Prop::Prop(const tr::Symbol* symbol, std::shared_ptr<const PropClass> rows) : tr
   for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
 }
 
-void Prop::arm(const std::string& child, Script onPress) {
+void Prop::arm(const std::string& child, Script onPress, tr::Ev input) {
   auto button = node(child);
   if (!button) return;
   // One identity per prop and child, so arming again on a later visit of the frame adds nothing.
@@ -28,7 +28,7 @@ void Prop::arm(const std::string& child, Script onPress) {
   key.object = this;
   key.serial = std::hash<std::string>{}(child) | (std::uint64_t{1} << 63);
   button->buttonMode = true;
-  button->on(tr::Ev::Press, key, [this, onPress = std::move(onPress)](tr::Event&) { onPress(*this); });
+  button->on(input, key, [this, onPress = std::move(onPress)](tr::Event&) { onPress(*this); });
 }
 
 }  // namespace props

@@ -15,6 +15,8 @@ namespace props {
 
 class Prop;
 using Script = std::function<void(Prop&)>;
+// A question a frame script asks (is the prop's use done?).
+using Test = std::function<bool(Prop&)>;
 
 struct PropClass {
   std::map<int, Script> frames;
@@ -26,9 +28,9 @@ class Prop : public tr::Clip {
  public:
   Prop(const tr::Symbol* symbol, std::shared_ptr<const PropClass> rows);
 
-  // Arms a child button: a hand cursor, and a press that runs `onPress` on this prop. Arming a
-  // child that is armed already adds nothing.
-  void arm(const std::string& child, Script onPress);
+  // Arms a child button: a hand cursor, and a press (or another input) that runs `onPress` on
+  // this prop. Arming a child that is armed already adds nothing.
+  void arm(const std::string& child, Script onPress, tr::Ev input = tr::Ev::Press);
 
  private:
   std::shared_ptr<const PropClass> rows_;

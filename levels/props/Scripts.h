@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/props/Prop.h"
+#include "levels/puzzles/Protocol.h"
 
 namespace props {
 
@@ -11,9 +12,13 @@ namespace props {
 Script all(std::vector<Script> scripts);
 // This prop to a frame (stopping there).
 Script toFrame(int frame);
-// A one-shot delay of this prop: it still runs once the prop's view was left, on this instance.
-Script later(int ms, Script then);
+// A one-shot delay of this prop. In the early rooms it still runs once the prop's view was left,
+// on this instance; in the later rooms (OnlyWhileShown) it does nothing once the prop is no longer
+// in its level's display.
+Script later(int ms, Script then, puzzles::StepReach reach = puzzles::StepReach::EvenWhenLeft);
 // A child button whose press runs `onPress` on this prop.
 Script button(std::string child, Script onPress);
+// The same for a button that acts on a click (down and up on it).
+Script clickButton(std::string child, Script onClick);
 
 }  // namespace props

@@ -3,6 +3,7 @@
 // runs `start` (an input cover, where the prop has one), each frame but the last moves on after
 // the step delay, and the last frame runs `end` (uncover, offer a thing, a later jump ...).
 #include "levels/props/Prop.h"
+#include "levels/puzzles/Protocol.h"
 
 namespace props {
 
@@ -10,6 +11,7 @@ struct Steps {
   int first = 2;
   int last = 2;
   int stepMs = 0;
+  puzzles::StepReach reach = puzzles::StepReach::EvenWhenLeft;  // of each step's delay
 };
 
 PropClass stepAnimation(PropClass rows, Steps steps, Script start, Script end);

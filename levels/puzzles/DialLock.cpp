@@ -29,6 +29,7 @@ std::string DialLock::display(int k) const {
 void DialLock::click_fun(tr::Event& e) {
   auto k = room::numberAfter(e.currentTarget->name, rows_->pieces);
   if (!k || *k < 1 || *k > pieceCount()) return;
+  if (rows_->pressedFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->pressedFrame);
   auto shown = clip(display(*k));
   shown->gotoAndStop(rows_->next(shown->currentFrame(), rows_->states));
   if (!opens()) return;

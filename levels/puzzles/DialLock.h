@@ -34,6 +34,9 @@ struct DialLockRows {
   NextFrame next = wrapToFirst;
   // Display of piece k (a child path); none: each piece shows its own state.
   std::vector<std::string> displays{};
+  // Where the pieces are buttons: a press also sends the button to this frame, its pressed face
+  // (the button's own frames bring it back); 0: the pressed piece changes only by its display.
+  int pressedFrame = 0;
   // Scripts of the lock's own later frames (the open lock offering what it held).
   std::map<int, PuzzleStep> frames{};
 };

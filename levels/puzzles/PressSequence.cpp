@@ -8,6 +8,7 @@ PressSequence::PressSequence(const tr::Symbol* symbol, std::shared_ptr<const Pre
     : tr::Clip(symbol), rows_(std::move(rows)) {
   fields().expose("count", count);
   fields().expose("st", st);
+  fields().expose("k", [this]() -> tr::FieldValue { return count + 1; });
   after(rows_->armDelayMs, [this] { startfun(); });
 }
 
@@ -16,7 +17,14 @@ void PressSequence::startfun() {
 }
 
 void PressSequence::allOff() {
-  for (int i = 1; i <= rows_->count; ++i) clip(rows_->buttons + std::to_string(i))->gotoAndStop(rows_->offFrame);
+  if (rows_->offFrame)
+    for (int i = 1; i <= rows_->count; ++i) clip(rows_->buttons + std::to_string(i))->gotoAndStop(rows_->offFrame);
+  if (!rows_->progress.empty()) clip(rows_->progress)->gotoAndStop(1);
+}
+
+void PressSequence::complete() {
+  scheduleSuccess(*this, rows_->stepDelayMs, rows_->reach, rows_->step);
+  askInterstitial();
 }
 
 void PressSequence::click_fun(tr::Event& e) {
@@ -24,9 +32,15 @@ void PressSequence::click_fun(tr::Event& e) {
   st = n ? *n : 0;
   const auto& order = rows_->order;
   bool gateOpen = count > 0 || !rows_->firstGate || rows_->firstGate(*this);
-  if (count < static_cast<int>(order.size()) && st == order[static_cast<std::size_t>(count)] && gateOpen) {
-    clip(e.currentTarget->name)->gotoAndStop(rows_->onFrame);
-    if (++count == static_cast<int>(order.size())) {
+  bool right = count < static_cast<int>(order.size()) && st == order[static_cast<std::size_t>(count)] && gateOpen;
+  if (right) {
+    if (rows_->onFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->onFrame);
+    ++count;
+    if (!rows_->progress.empty()) {
+      auto progress = clip(rows_->progress);
+      progress->gotoAndStop(progress->currentFrame() + 1);
+    }
+    if (!rows_->successAt && count == static_cast<int>(order.size())) {
       count = 0;
       if (rows_->markComplete) rows_->markComplete(*this);
     }
@@ -34,10 +48,11 @@ void PressSequence::click_fun(tr::Event& e) {
     allOff();
     count = 0;
   }
-  if (rows_->complete && rows_->complete(*this)) {
-    scheduleSuccess(*this, rows_->stepDelayMs, StepReach::EvenWhenLeft, rows_->step);
-    askInterstitial();
+  if (rows_->successAt) {
+    if (right && count == rows_->successAt) complete();
+    return;
   }
+  if (rows_->complete && rows_->complete(*this)) complete();
 }
 
 }  // namespace puzzles

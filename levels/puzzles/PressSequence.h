@@ -2,7 +2,8 @@
 // Press sequence: buttons to be pressed in one fixed order. A right press turns its button on
 // and counts; any other press turns every button off and starts again; the last right press sets
 // the room's complete flag. After every press, while it is complete, an interstitial is asked
-// for and the delayed step is scheduled. No listener is ever removed.
+// for and the delayed step is scheduled. In the other form a progress clip shows the right presses
+// and the press that reaches a set number completes it. No listener is ever removed.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,15 +22,21 @@ struct PressSequenceRows {
   Gate complete{};           // asked after every press
   int armDelayMs = 0;
   int stepDelayMs = 0;
-  int onFrame = 2, offFrame = 1;
+  int onFrame = 2, offFrame = 1;  // 0: the buttons' frames never change
   PuzzleStep step{};
+  // A progress clip: one frame on per right press, back to frame 1 on a wrong one.
+  std::string progress{};
+  // The form without a complete flag: the press that makes this many right presses completes the
+  // sequence (interstitial, step); the buttons after it in the order count on without a success.
+  int successAt = 0;
+  StepReach reach = StepReach::EvenWhenLeft;
 };
 
 class PressSequence : public tr::Clip {
  public:
   PressSequence(const tr::Symbol* symbol, std::shared_ptr<const PressSequenceRows> rows);
 
-  int count = 0;  // right presses so far
+  int count = 0;  // right presses so far (k, the button expected next, is one more)
   int st = 0;     // the button just pressed
 
   void startfun();
@@ -37,6 +44,7 @@ class PressSequence : public tr::Clip {
 
  private:
   void allOff();
+  void complete();  // the success step scheduled, an interstitial asked for
   std::shared_ptr<const PressSequenceRows> rows_;
 };
 

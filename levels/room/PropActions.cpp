@@ -30,6 +30,13 @@ props::Script setFlag(std::string flag) {
   return onRoom([flag = std::move(flag)](props::Prop&, Room& r) { r.flag(flag) = true; });
 }
 
+props::Test isSet(std::string flag) {
+  return [flag = std::move(flag)](props::Prop& p) {
+    Room* r = roomOf(p, "a prop's frame script");
+    return r && r->flag(flag);
+  };
+}
+
 props::Script when(std::string flag, props::Script then) {
   return onRoom([flag = std::move(flag), then = std::move(then)](props::Prop& p, Room& r) {
     if (r.flag(flag)) then(p);
@@ -73,13 +80,34 @@ props::Script icon(int item, int frame) {
   return onRoom([item, frame](props::Prop&, Room& r) { r.itemClip(item)->gotoAndStop(frame); });
 }
 
-props::Script pieces(std::string holder, std::vector<int> frames) {
-  return [holder = std::move(holder), frames = std::move(frames)](props::Prop& p) {
+props::Script pieces(std::string holder, std::vector<int> frames, std::string prefix) {
+  return [holder = std::move(holder), frames = std::move(frames), prefix = std::move(prefix)](props::Prop& p) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
-      std::string piece = "g" + std::to_string(i + 1);
+      std::string piece = prefix + std::to_string(i + 1);
       p.clip(holder.empty() ? piece : holder + "." + piece)->gotoAndStop(frames[i]);
     }
   };
+}
+
+props::Script countPiece(int counter) {
+  return onRoom([counter](props::Prop&, Room& r) { r.countPiece(counter); });
+}
+
+props::Script showItem(int item) {
+  return onRoom([item](props::Prop&, Room& r) { r.itemClip(item)->visible = true; });
+}
+
+props::Script unlessCount(std::string count, int value, props::Script then) {
+  return onRoom([count = std::move(count), value, then = std::move(then)](props::Prop& p, Room& r) {
+    if (r.count(count) != value) then(p);
+  });
+}
+
+props::Script replaySteps(std::string child, std::string flagPrefix, int n) {
+  return onRoom([child = std::move(child), flagPrefix = std::move(flagPrefix), n](props::Prop& p, Room& r) {
+    for (int k = 1; k <= n; ++k)
+      if (r.flag(flagPrefix + std::to_string(k))) p.clip(child)->gotoAndStop(k + 1);
+  });
 }
 
 }  // namespace room

@@ -16,6 +16,8 @@ props::Script hideCover();
 // The room's back button.
 props::Script hideBack();
 props::Script setFlag(std::string flag);
+// Whether the flag is set.
+props::Test isSet(std::string flag);
 // `then` only while the flag is set.
 props::Script when(std::string flag, props::Script then);
 // A thing of the prop: pressed, it takes its item; hidden once taken.
@@ -35,7 +37,17 @@ props::Script jump(std::string view);
 props::Script send(std::string prop, int frame);
 // Item N's clip in the bar to a frame (its icon state).
 props::Script icon(int item, int frame);
-// The pieces g1 .. gn of `holder` (a child path, or "" for the prop itself) to these frames.
-props::Script pieces(std::string holder, std::vector<int> frames);
+// The pieces g1 .. gn (or prefix1 ..) of `holder` (a child path, or "" for the prop itself) to
+// these frames.
+props::Script pieces(std::string holder, std::vector<int> frames, std::string prefix = "g");
+// One piece counted into counter item `counter` by the prop itself (addfun1() and the like).
+props::Script countPiece(int counter);
+// Item N's clip in the bar shown again (a reusable item given back).
+props::Script showItem(int item);
+// `then` only while the level's count `count` is not `value`.
+props::Script unlessCount(std::string count, int value, props::Script then);
+// For K = 1 .. n in turn, once flag prefixK is set, the child steps to frame K + 1, running that
+// frame's script again: a prop rebuilt on entry shows the steps recorded in the flags.
+props::Script replaySteps(std::string child, std::string flagPrefix, int n);
 
 }  // namespace room

@@ -21,4 +21,8 @@ Room* roomOf(const tr::Node& node, std::string_view what) {
   return nullptr;
 }
 
+void Room::countPiece(int counter) {
+  throw std::logic_error("this room counts no pieces of counter " + std::to_string(counter) + " from its props");
+}
+
 }  // namespace room

@@ -38,6 +38,9 @@ class Room {
   virtual void armHotspot(tr::Node& spot) = 0;
   // A piece of counter item `counter` (1, 2, ...): pressed, it is counted; hidden once taken.
   virtual void armCounterPiece(tr::Node& piece, int counter) = 0;
+  // One piece counted into counter item `counter` by a prop, with no piece pressed; a room whose
+  // counters take only pressed pieces has none (a fault of the content).
+  virtual void countPiece(int counter);
 
   // Item N's clip in the inventory bar (its icon state is its frame).
   virtual tr::Ref<tr::Clip> itemClip(int item) = 0;

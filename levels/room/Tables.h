@@ -34,6 +34,17 @@ struct Completion {
   std::string prop{};
   int frame = 2;
   int delayMs = 0;
+  // The test acts only where the view shown then holds the prop: elsewhere it does nothing, not
+  // even the advert, and the view sync opens the prop on a later entry.
+  bool onlyWhereShown = false;
+};
+
+// A reusable item counted by its uses: each use may hide it (the prop gives it back), and the
+// use that brings `count` to `uses` takes it out of the bar.
+struct Reuse {
+  std::string count{};
+  int uses = 0;
+  bool hides = false;
 };
 
 // Use rule: one of `items` selected and hot spot `hotspot` pressed. The item is removed, then
@@ -48,6 +59,10 @@ struct UseRule {
   bool interAdFun = false;
   // A reusable item: it stays in the bar until every one of these flags is set.
   FlagNames removeOnceAll{};
+  std::optional<Reuse> reuse{};
+  // A counter item's piece spent (the counter's number, 1 for the first): the rule holds only once
+  // that counter is complete, and the item leaves the bar with its last piece.
+  int spends = 0;
 };
 
 // freefunN: once `flag` is set, drops `item` (guarded by `guard`). Called by puzzles.
