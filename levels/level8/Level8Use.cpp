@@ -41,11 +41,14 @@ struct Drive {
   int stop;
   std::string arrived;
 };
-const Drive kDrives[] = {
-    {"firstremote_mc.left_mc", "moveRight", "i9", 2, 16, "carcallFun"},
-    {"firstremote_mc.right_mc", "moveL", "i10", 17, 39, "carcallFun1"},
-    {"firstremote_mc.back_mc", "moveB", "i11", 40, 51, "againcarTakeFun"},
-};
+// Made when asked: the level's tables are built while the game's classes register.
+std::vector<Drive> drives() {
+  return {
+      {"firstremote_mc.left_mc", "moveRight", "i9", 2, 16, "carcallFun"},
+      {"firstremote_mc.right_mc", "moveL", "i10", 17, 39, "carcallFun1"},
+      {"firstremote_mc.back_mc", "moveB", "i11", 40, 51, "againcarTakeFun"},
+  };
+}
 
 // A container's press: played (or sent) from a frame while its flag is clear, losing the handler.
 Step opensOnce(const std::string& prop, const std::string& opened, const std::string& handler, Step open) {
@@ -70,11 +73,12 @@ std::map<std::string, Step, std::less<>> operations() {
       {"funvv", steps({arm("tak12", "addToInventory"), arm("tak13", "addToInventory")})},
       {"netItemRemoval", removeItem(13)},
   };
-  for (std::size_t k = 0; k < std::size(kDrives); ++k) {
-    const Drive& d = kDrives[k];
+  const std::vector<Drive> all = drives();
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    const Drive& d = all[k];
     ops[d.move] = onlyIf(clear(d.started), steps({playFrom("tak9", d.from), raise(d.started)}));
-    if (k + 1 < std::size(kDrives)) {
-      const Drive& next = kDrives[k + 1];
+    if (k + 1 < all.size()) {
+      const Drive& next = all[k + 1];
       ops[d.arrived] = onlyIf(allOf({onFrame("tak9", d.stop), clear(next.started)}), arm(next.button, next.move));
     }
   }

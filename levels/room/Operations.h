@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "levels/props/Prop.h"
+#include "levels/puzzles/Protocol.h"
 
 namespace room {
 
@@ -18,5 +19,7 @@ class Operations {
 
 // The frame-script piece: the prop's room runs its operation `name`.
 props::Script callOperation(std::string name);
+// The same as a puzzle's step.
+puzzles::PuzzleStep operationStep(std::string name);
 
 }  // namespace room
