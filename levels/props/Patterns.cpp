@@ -27,10 +27,26 @@ void endfnn(Prop& door) {
   room::shellcontract::scoreFunc(r->levelNumber());
   room::shellcontract::incFunc();
 }
+
+void scoreAndSave(Prop& door) {
+  if (room::Room* r = room::roomOf(door, "the exit prop")) {
+    room::shellcontract::scoreFunc(r->levelNumber());
+    room::shellcontract::incFunc();
+  }
+}
+
+void endRoutine(Prop& door) {
+  if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
+}
+
 }  // namespace
 
-PropClass exitFrame(PropClass rows, int frame, int delayMs) {
-  rows.add(frame, all({room::hideBack(), [](Prop&) { room::shellcontract::hideOptions(); }, later(delayMs, endfnn)}));
+PropClass exitFrame(PropClass rows, int frame, int delayMs, ExitOrder order) {
+  Script hideOptions = [](Prop&) { room::shellcontract::hideOptions(); };
+  if (order == ExitOrder::EndThenScore)
+    rows.add(frame, all({room::hideBack(), hideOptions, later(delayMs, endfnn)}));
+  else
+    rows.add(frame, all({room::hideBack(), hideOptions, scoreAndSave, later(delayMs, endRoutine)}));
   return rows;
 }
 

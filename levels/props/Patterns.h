@@ -26,7 +26,9 @@ PropClass solvedDisplay(PropClass rows, const SolvedDisplay& d);
 PropClass iconStates(PropClass rows, int item, const std::vector<int>& frames);
 
 // Exit prop: on `frame` the back button and the shell's options button are hidden, and
-// `delayMs` later (endfnn) the level's end routine runs, then the level is scored and saved.
-PropClass exitFrame(PropClass rows, int frame, int delayMs);
+// `delayMs` later (endfnn) the level's end routine runs, then the level is scored and saved; or,
+// in the later order, the level is scored and saved on `frame` and only the end routine waits.
+enum class ExitOrder { EndThenScore, ScoreThenEnd };
+PropClass exitFrame(PropClass rows, int frame, int delayMs, ExitOrder order = ExitOrder::EndThenScore);
 
 }  // namespace props
