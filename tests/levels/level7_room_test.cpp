@@ -311,6 +311,31 @@ TEST(Level7Props, PlayedStretchesTakeOneDisplayFrameAFrame) {
   EXPECT_EQ(g.frame("place4"), 20);
 }
 
+// ---- names outside the tables ----
+
+TEST(Level7Faults, NumbersOutsideTheTablesChangeNothing) {
+  Level7Game g;
+  g.take(5);
+  auto pressNamed = [&](const std::string& name, auto handler) {
+    auto node = std::make_shared<tr::Node>();
+    node->name = name;
+    tr::Event e;
+    e.type = tr::Ev::Press;
+    e.target = e.currentTarget = node.get();
+    handler(e);
+  };
+  generation2::Level& l = g.room();
+  pressNamed("hit14", [&](tr::Event& e) { l.hitfun(e); });
+  pressNamed("hit0", [&](tr::Event& e) { l.hitfun(e); });
+  EXPECT_EQ(l.currentLabel(), "bg1");
+  pressNamed("thing11", [&](tr::Event& e) { l.addstoragefunction(e); });
+  pressNamed("stobj11", [&](tr::Event& e) { l.selectfun(e); });
+  pressNamed("stobj0", [&](tr::Event& e) { l.selectfun(e); });
+  EXPECT_EQ(items(g), (std::vector<int>{5}));
+  EXPECT_EQ(g.bar().slot(0).free, 0);
+  EXPECT_EQ(g.bar().slot(31).free, 0);
+}
+
 // ---- the end ----
 
 TEST(Level7End, TheExitDoorScoresAndSavesThenEndsAndCannotBeLeft) {

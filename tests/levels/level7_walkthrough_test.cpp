@@ -1,6 +1,9 @@
 // Level 7 from its tile on the level-select page to the result page, pressing only what a player
 // can reach by touch and solving the dealt board by reading its tiles, with the flags, the bar,
 // the covers, the adverts, the score and the store checked on the way.
+#include <set>
+#include <string>
+
 #include "tests/levels/level7_game.h"
 
 namespace {
@@ -15,6 +18,11 @@ std::vector<int> items(Level7Game& g) {
 
 TEST(Level7Walkthrough, FromItsTileToTheResultPage) {
   Level7Game g;
+  // No lookup on the way asks for a child the level does not hold.
+  std::set<std::string> misses;
+  tr::watchMissingChildren([&misses](const tr::Node& from, std::string_view path) {
+    if (from.owner()) misses.insert(from.name + ":" + std::string(path));
+  });
   EXPECT_EQ(g.level().currentLabel(), "bg1");
   EXPECT_TRUE(g.level().gamestart);
   g.run("shot level7-room.png");
@@ -156,6 +164,8 @@ TEST(Level7Walkthrough, FromItsTileToTheResultPage) {
   EXPECT_EQ(g.get("root.label"), "addlevel");
   g.wait(200);
   EXPECT_EQ(g.get("root.label"), "escapepage");
+  tr::watchMissingChildren(nullptr);
+  EXPECT_EQ(misses, std::set<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Level 8 from its tile on the level-select page to the result page, pressing only what a player
 // can reach by touch and putting the dealt tiles in order by reading them, with the flags, the
 // bar, the adverts, the score and the store checked on the way.
+#include <set>
+#include <string>
+
 #include "tests/levels/level8_game.h"
 
 namespace {
@@ -9,6 +12,11 @@ using level8test::Level8Game;
 
 TEST(Level8Walkthrough, FromItsTileToTheResultPage) {
   Level8Game g;
+  // No lookup on the way asks for a child the level does not hold.
+  std::set<std::string> misses;
+  tr::watchMissingChildren([&misses](const tr::Node& from, std::string_view path) {
+    if (from.owner()) misses.insert(from.name + ":" + std::string(path));
+  });
   EXPECT_EQ(g.view(), "bg1");
   EXPECT_TRUE(g.flag("d1"));
   EXPECT_EQ(g.get("ophide.visible"), "false");
@@ -174,6 +182,8 @@ TEST(Level8Walkthrough, FromItsTileToTheResultPage) {
   EXPECT_EQ(g.get("root.label"), "addlevel");
   g.wait(200);
   EXPECT_EQ(g.get("root.label"), "escapepage");
+  tr::watchMissingChildren(nullptr);
+  EXPECT_EQ(misses, std::set<std::string>{});
 }
 
 }  // namespace
