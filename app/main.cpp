@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     app::Game game(*options);
     {
       app::Driver driver(game, tr::writeScreenshot);
+      if (options->soakEvents) return app::soakLevels(driver, *options, std::cout, std::cerr);
       if (options->repl) {
         driver.runRepl(std::cin, std::cout);
         return 0;

@@ -36,9 +36,17 @@ void Mainclass::startfunloc() {
   auto box = clip("combobox");
   box->textField("txt")->text = std::string(larr[1]);
   box->clip("flag")->gotoAndStop(std::string(larr1[1]));
-  if (!loc1.empty()) {
+  // The saved name and flag, when they belong to the language the texts come from; else that
+  // language's own (a damaged store can hold any name and frame).
+  auto flag = box->clip("flag");
+  bool savedFits = !loc1.empty() && loc1 == larr[static_cast<std::size_t>(strloc)] && flag->symbol() &&
+                   flag->symbol()->frameOfLabel(std::string(larr1[static_cast<std::size_t>(strloc)])) == loc2;
+  if (savedFits) {
     box->textField("txt")->text = loc1;
-    box->clip("flag")->gotoAndStop(loc2);
+    flag->gotoAndStop(loc2);
+  } else if (strloc != 1) {
+    box->textField("txt")->text = std::string(larr[static_cast<std::size_t>(strloc)]);
+    flag->gotoAndStop(std::string(larr1[static_cast<std::size_t>(strloc)]));
   }
   auto list = clip("langbox");
   list->visible = false;

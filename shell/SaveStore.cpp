@@ -31,7 +31,7 @@ void keepFirst(std::array<int, kLevelCount + 1>& values, const std::string& key,
 void Mainclass::restoreSaved() {
   StoredValues stored(sharedObj);
   if (auto v = stored.strloc()) strloc = *v;
-  if (auto v = stored.pickedLanguage()) std::tie(loc1, loc2) = *v;
+  if (auto v = stored.pickedLanguage(strloc)) std::tie(loc1, loc2) = *v;
   if (auto v = stored.selectCnt()) selectCnt = *v;
   final_refresh();
 }

@@ -34,10 +34,12 @@ std::optional<double> StoredValues::selectCnt() const {
   return std::nullopt;
 }
 
-std::optional<std::pair<std::string, int>> StoredValues::pickedLanguage() const {
+std::optional<std::pair<std::string, int>> StoredValues::pickedLanguage(int language) const {
   auto name = typed<std::string>(store_, "loc1");
   auto flag = wholeNumber("loc2", 1, kLanguageCount);
   if (!name || name->empty() || !flag) return std::nullopt;
+  if (language < 1 || language > kLanguageCount || *name != larr[static_cast<std::size_t>(language)])
+    return std::nullopt;
   return std::pair{*name, *flag};
 }
 

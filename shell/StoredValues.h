@@ -15,8 +15,9 @@ class StoredValues {
 
   std::optional<int> strloc() const;              // 1 to 33
   std::optional<double> selectCnt() const;        // 1 to 12
-  // The picked language's name and flag frame, only together.
-  std::optional<std::pair<std::string, int>> pickedLanguage() const;
+  // The picked language's name and flag frame, only together, and only when the name is that
+  // of `language` (the restored `strloc`).
+  std::optional<std::pair<std::string, int>> pickedLanguage(int language) const;
   std::optional<int> gameScore(int level) const;  // 0 to the score of a one-second finish
   std::optional<int> timeCount(int level) const;  // 0 to a twelfth of the 32-bit range, so totals fit
 

@@ -310,59 +310,63 @@ void collectTouchable(tr::Node& n, std::vector<tr::Node*>& out) {
 }  // namespace
 
 CommandResult Driver::monkey(std::int64_t events) {
+  for (std::int64_t i = 0; i < events; ++i)
+    if (CommandResult r = randomEvent(i + 1); !r.ok) return r;
+  return {};
+}
+
+CommandResult Driver::randomEvent(std::int64_t number) {
   auto& rnd = monkeyRandom_;
   auto pick = [&](int n) { return static_cast<int>(rnd() % static_cast<std::uint64_t>(n)); };
-  for (std::int64_t i = 0; i < events; ++i) {
-    tr::Runtime& rt = game_.runtime();
-    std::string what;
-    int kind = pick(100);
-    if (kind < 55) {
-      // Mostly things that answer a finger, as a player tries them.
-      std::vector<tr::Node*> touchable;
-      collectTouchable(rt.stage(), touchable);
-      tr::Point p{double(pick(1280)), double(pick(720))};
-      if (!touchable.empty() && pick(4) != 0) {
-        tr::Node* n = touchable[static_cast<std::size_t>(pick(static_cast<int>(touchable.size())))];
-        tr::Rect b = n->boundsInStage();
-        if (!b.empty()) p = b.centre();
-        what = "tap on " + describe(n);
-      } else {
-        what = "tap at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
-      }
-      rt.pointerMove(p.x, p.y);
-      rt.pointerDown(p.x, p.y);
-      rt.pointerUp(p.x, p.y);
-    } else if (kind < 62) {
-      rt.pointerMove(pick(1280), pick(720));
-      what = "move";
-    } else if (kind < 67) {
-      rt.keyDown(tr::Key::Back);
-      what = "back key";
-    } else if (kind < 71) {
-      rt.deactivate();
-      what = "focus out";
-    } else if (kind < 75) {
-      rt.activate();
-      what = "focus in";
-    } else if (kind < 77 && rt.services().ads->showing()) {
-      rt.services().ads->close();
-      what = "advert closed";
-    } else if (kind < 80) {
-      rt.services().ads->makeReady(pick(2) ? tr::AdKind::Interstitial : tr::AdKind::Video);
-      what = "advert ready";
+  tr::Runtime& rt = game_.runtime();
+  std::string what;
+  int kind = pick(100);
+  if (kind < 55) {
+    // Mostly things that answer a finger, as a player tries them.
+    std::vector<tr::Node*> touchable;
+    collectTouchable(rt.stage(), touchable);
+    tr::Point p{double(pick(1280)), double(pick(720))};
+    if (!touchable.empty() && pick(4) != 0) {
+      tr::Node* n = touchable[static_cast<std::size_t>(pick(static_cast<int>(touchable.size())))];
+      tr::Rect b = n->boundsInStage();
+      if (!b.empty()) p = b.centre();
+      what = "tap on " + describe(n);
     } else {
-      int ms = pick(5) == 0 ? pick(5000) : pick(600);
-      rt.advance(ms);
-      what = "wait " + std::to_string(ms);
+      what = "tap at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
     }
-    if (rt.services().app && rt.services().app->exitRequested()) {
-      // The player left through the exit dialog: they open the game again.
-      game_.restart();
-      what += ", then the game exited and was opened again";
-    }
-    if (auto broken = tr::GameChecks::global().firstBroken(game_.runtime()))
-      return fail("monkey event " + std::to_string(i + 1) + " (" + what + "): " + *broken);
+    rt.pointerMove(p.x, p.y);
+    rt.pointerDown(p.x, p.y);
+    rt.pointerUp(p.x, p.y);
+  } else if (kind < 62) {
+    rt.pointerMove(pick(1280), pick(720));
+    what = "move";
+  } else if (kind < 67) {
+    rt.keyDown(tr::Key::Back);
+    what = "back key";
+  } else if (kind < 71) {
+    rt.deactivate();
+    what = "focus out";
+  } else if (kind < 75) {
+    rt.activate();
+    what = "focus in";
+  } else if (kind < 77 && rt.services().ads->showing()) {
+    rt.services().ads->close();
+    what = "advert closed";
+  } else if (kind < 80) {
+    rt.services().ads->makeReady(pick(2) ? tr::AdKind::Interstitial : tr::AdKind::Video);
+    what = "advert ready";
+  } else {
+    int ms = pick(5) == 0 ? pick(5000) : pick(600);
+    rt.advance(ms);
+    what = "wait " + std::to_string(ms);
   }
+  if (rt.services().app && rt.services().app->exitRequested()) {
+    // The player left through the exit dialog: they open the game again.
+    game_.restart();
+    what += ", then the game exited and was opened again";
+  }
+  if (auto broken = tr::GameChecks::global().firstBroken(game_.runtime()))
+    return fail("monkey event " + std::to_string(number) + " (" + what + "): " + *broken);
   return {};
 }
 

@@ -37,11 +37,20 @@ class Driver {
   // Answers each line of `in` with exactly one line.
   void runRepl(std::istream& in, std::ostream& out);
 
+  // Random play inside one level: `events` random events, the level entered again from a
+  // fresh start whenever play has left it. Fails at the first broken rule of the game.
+  struct SoakFigures {
+    std::int64_t events = 0;
+    int entries = 0;
+  };
+  CommandResult soakLevel(int level, std::int64_t events, SoakFigures& figures);
+
  private:
   CommandResult act(const std::string& verb, const std::vector<std::string>& args, const std::string& rest);
   CommandResult tapNode(const std::string& path, const std::string& verb);
   CommandResult pointerAt(const std::string& verb, const std::vector<std::string>& args);
   CommandResult monkey(std::int64_t events);
+  CommandResult randomEvent(std::int64_t number);
   CommandResult shot(const std::string& file);
   CommandResult tree(const std::string& path, bool oneLine);
 
@@ -49,5 +58,11 @@ class Driver {
   ScreenshotWriter writeShot_;
   std::mt19937_64 monkeyRandom_;
 };
+
+// --soak: random play inside every level that is built (or the one of --soak-level), one level
+// after the other, with a line of figures for each; 1 at the first broken rule, and
+// kSoakNothingToPlay when no level was played.
+inline constexpr int kSoakNothingToPlay = 77;
+int soakLevels(Driver& driver, const GameOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

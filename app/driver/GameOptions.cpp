@@ -7,7 +7,8 @@ namespace app {
 const char* const kUsage =
     "usage: twelve-rooms [--windowed] [--store DIR] [--seed N] [--assets DIR] [--ads-delay MS]\n"
     "       twelve-rooms --headless (--script FILE | --repl) [--store DIR] [--seed N] [--shots DIR]\n"
-    "                    [--scene FILE] [--assets DIR] [--ads-delay MS]\n";
+    "                    [--scene FILE] [--assets DIR] [--ads-delay MS]\n"
+    "       twelve-rooms --headless --soak EVENTS [--soak-level N] [--store DIR] [--seed N]\n";
 
 namespace {
 template <class T>
@@ -45,6 +46,17 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
       std::uint64_t n = 0;
       if (!value(v) || !readNumber(v, n)) { error = "--seed needs a whole number"; return std::nullopt; }
       o.seed = n;
+    } else if (a == "--soak") {
+      std::int64_t n = 0;
+      if (!value(v) || !readNumber(v, n) || n < 1 || n > kMostSoakEvents) {
+        error = "--soak needs a number of events from 1 to " + std::to_string(kMostSoakEvents);
+        return std::nullopt;
+      }
+      o.soakEvents = n;
+    } else if (a == "--soak-level") {
+      int n = 0;
+      if (!value(v) || !readNumber(v, n) || n < 1) { error = "--soak-level needs a level number"; return std::nullopt; }
+      o.soakLevel = n;
     } else if (a == "--ads-delay") {
       int n = 0;
       if (!value(v) || !readNumber(v, n) || n < 0) { error = "--ads-delay needs milliseconds"; return std::nullopt; }
@@ -54,16 +66,21 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (o.repl && !o.script.empty()) {
-    error = "--script and --repl cannot go together: give one";
+  int modes = (o.repl ? 1 : 0) + (o.script.empty() ? 0 : 1) + (o.soakEvents ? 1 : 0);
+  if (modes > 1) {
+    error = "--script, --repl and --soak cannot go together: give one";
     return std::nullopt;
   }
-  if (o.headless && o.script.empty() && !o.repl) {
-    error = "--headless needs --script FILE or --repl";
+  if (o.headless && modes == 0) {
+    error = "--headless needs --script FILE, --repl or --soak EVENTS";
     return std::nullopt;
   }
-  if (!o.headless && (o.repl || !o.script.empty())) {
-    error = "--script and --repl go with --headless";
+  if (!o.headless && modes > 0) {
+    error = "--script, --repl and --soak go with --headless";
+    return std::nullopt;
+  }
+  if (o.soakLevel && !o.soakEvents) {
+    error = "--soak-level goes with --soak";
     return std::nullopt;
   }
   return o;

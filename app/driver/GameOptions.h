@@ -17,6 +17,8 @@ struct GameOptions {
   std::string sceneFile;              // --scene FILE: run a scene's root symbol instead of the game
   std::string assetsDir;              // --assets DIR; empty: the built-in default
   std::optional<int> adsDelayMs;      // --ads-delay MS
+  std::optional<std::int64_t> soakEvents;  // --soak EVENTS: random play inside each level
+  std::optional<int> soakLevel;            // --soak-level N: only that level
 
   std::string assets() const { return assetsDir.empty() ? std::string(TR_ASSETS_DIR) : assetsDir; }
 };
@@ -25,5 +27,7 @@ struct GameOptions {
 std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 extern const char* const kUsage;
+// The most random events one soak plays in each level.
+inline constexpr std::int64_t kMostSoakEvents = 1'000'000'000;
 
 }  // namespace app

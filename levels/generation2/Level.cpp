@@ -3,6 +3,7 @@
 #include "levels/generation2/Level.h"
 
 #include "levels/generation2/Generation.h"
+#include "levels/generation2/TableCheck.h"
 #include "levels/room/ShellContract.h"
 
 namespace generation2 {
@@ -99,7 +100,7 @@ void Level::startGame() {
   room::shellcontract::startClock(rooms_->level);
   arrows().start(kArrowStartAlpha);
   gamestart = true;
-  dummy.reset();
+  selected.reset();
   bar().recordHomes();
   bar().clear();
   for (int n = 1; n <= rooms_->items; ++n) {
@@ -135,6 +136,8 @@ void Level::armHotspot(tr::Node& spot) {
 
 tr::Ref<tr::Clip> Level::itemClip(int item) {
   auto clip = bar().itemClip(item);
+  for (int own : rooms_->ownIcons)
+    if (own == item) return clip;
   auto icon = clip->clip(kIconPrefix + std::to_string(item));
   return icon ? icon : clip;
 }
@@ -142,6 +145,7 @@ tr::Ref<tr::Clip> Level::itemClip(int item) {
 LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
   auto shared = std::make_shared<const RoomTables>(std::move(tables));
   room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerTableCheck(name, [shared](const room::SceneView& scene) { return checkTables(*shared, scene); });
 }
 
 }  // namespace generation2

@@ -103,6 +103,8 @@ struct RoomTables {
   std::vector<FreeFun> freefuns{};
   std::vector<room::FlagFamily> flags{};
   std::vector<std::string> counts{};
+  // Items whose icon state is the frame of the item clip itself, not of its child objN.
+  std::vector<int> ownIcons{};
 };
 
 }  // namespace generation2

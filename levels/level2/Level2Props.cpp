@@ -43,12 +43,16 @@ const props::PropRegistration registrations[] = {
     {"l2_draw3", solvedDisplay({}, {"ca", "zoom19", "open18", "", {9, 6, 10, 3}, {"thing11", "thing12"}})},
     {"l2_draw4", solvedDisplay({}, {"ka", "zoom25", "open21", "", {4, 2, 3, 4}, {"thing16"}})},
     {"l2_draw5", solvedDisplay({}, {"jc", "zoom34", "open25", "", {3, 1, 2, 4}, {"thing18"}})},
-    {"l2_clock", PropClass{}.add(2, button("ag2", toFrame(3))).add(3, setFlag("open11")).add(6, setFlag("open14"))},
+    // Wound up again after the last face, it keeps the hands read in words.
+    {"l2_clock", PropClass{}
+                     .add(2, all({button("ag2", toFrame(3)), when("open15", pieces("read", {2}))}))
+                     .add(3, setFlag("open11"))
+                     .add(6, setFlag("open14"))},
     {"l2_face1", face("ar", "ar1", "open12", 4)},
     {"l2_face2", face("ba", "ba1", "open13", 5)},
     {"l2_face3", face("bb", "bb1", "open14", 6)},
     {"l2_face4", face("bc", "bc2", "open15", 2)},
-    {"l2_flower", PropClass{}.add(3, all({offer("thing14"), when("open26", pieces("", {1, 3, 2, 5, 6, 4, 4, 4, 1}))}))},
+    {"l2_flowerProp", PropClass{}.add(3, all({offer("thing14"), when("open26", pieces("", {1, 3, 2, 5, 6, 4, 4, 4, 1}))}))},
     {"l2_box23", stepAnimation({}, {2, 6, kStepMs}, showCover(), all({hideCover(), offer("thing15")}))},
     // Its last step shows "zoom37", whose entry lifts the cover.
     {"l2_box36", stepAnimation({}, {2, 6, kStepMs}, showCover(), later(kStepMs, jump("zoom37")))},

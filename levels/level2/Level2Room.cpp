@@ -11,7 +11,8 @@ using generation1::Sync;
 using generation1::View;
 
 const std::vector<Sync> kClock = {{"clock", 2, {"use1"}},   {"clock", 3, {"open11"}}, {"clock", 4, {"open12"}},
-                                  {"clock", 5, {"open13"}}, {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}}};
+                                  {"clock", 5, {"open13"}}, {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}},
+                                  {"clock.read.g1", 2, {"open15"}}};  // the hands read, in words
 // Each petal shows once its flag is set; the flower opens on its lock with all five, and stands
 // open once the lock is solved.
 const std::vector<Sync> kFlower = {

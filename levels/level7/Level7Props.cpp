@@ -127,9 +127,9 @@ const props::PropRegistration registrations[] = {
     {"l7_box", box()},
     // The exit door: scored and saved when it has opened, the end routine 400 ms later; its cover
     // stays to the end.
-    {"l7_place9", props::exitFrame(props::playedAnimation({}, {.rest = 25, .coverFrom = 2},
-                                                          {.first = hotspot("hitstobj9"), .used = isSet("use9"), .cover = showCover()}),
-                                   25, kEndDelayMs, props::ExitOrder::ScoreThenEnd)},
+    {"l7_place9", props::savingExit(props::playedAnimation({}, {.rest = 25, .coverFrom = 2},
+                                                           {.first = hotspot("hitstobj9"), .used = isSet("use9"), .cover = showCover()}),
+                                    {.frame = 25, .delayMs = kEndDelayMs, .scoresFirst = true})},
     // The decorative taps: each click one frame on; every entry shows frame 1 again.
     {"l7_tap", PropClass{}.add(1, all({stop(), clickButton("zs1", nextFrame())})).add(2, stop()).add(3, stop())},
     {"l7_content1", examined(1)},

@@ -60,6 +60,7 @@ generation2::RoomTables tables() {
                    {4, 10, "zoom2", {"use10"}, {"place10.hitstobj10"}, "place10.cu", 2, true},
                };
   t.freefuns = {{1, "fr1", 2}, {2, "fr2", 1}};
+  t.ownIcons = {9};  // the oil can shows its own state; the photo and the letter show it in obj1, obj2
   t.flags = {{"th", 10}, {"use", 10}, {"open", 11}, {"cl", 2}, {"fr", 2}};
   return t;
 }

@@ -22,11 +22,8 @@ Level* playing(tr::Runtime& rt) {
 // that has left the bar is never shown on the stage.
 std::optional<std::string> barBroken(Level& l) {
   room::SlotBar& bar = l.bar();
-  if (auto broken = room::barUnpacked(bar)) return broken;
-  for (int m = 1; m <= bar.shape().items; ++m)
-    if (bar.item(m).refid != 0 && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
-      return "item " + std::to_string(m) + " is shown, though it left the bar";
-  return std::nullopt;
+  // An item that has been placed names its slot for good.
+  return room::barFault(bar, [&bar](int m) { return bar.item(m).refid != 0; });
 }
 
 // The cover over the views is shown only while a panel lies in view or slides there.

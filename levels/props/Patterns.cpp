@@ -27,26 +27,27 @@ void endfnn(Prop& door) {
   room::shellcontract::scoreFunc(r->levelNumber());
   room::shellcontract::incFunc();
 }
-
-void scoreAndSave(Prop& door) {
-  if (room::Room* r = room::roomOf(door, "the exit prop")) {
-    room::shellcontract::scoreFunc(r->levelNumber());
-    room::shellcontract::incFunc();
-  }
-}
-
-void endRoutine(Prop& door) {
-  if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
-}
-
 }  // namespace
 
-PropClass exitFrame(PropClass rows, int frame, int delayMs, ExitOrder order) {
-  Script hideOptions = [](Prop&) { room::shellcontract::hideOptions(); };
-  if (order == ExitOrder::EndThenScore)
-    rows.add(frame, all({room::hideBack(), hideOptions, later(delayMs, endfnn)}));
-  else
-    rows.add(frame, all({room::hideBack(), hideOptions, scoreAndSave, later(delayMs, endRoutine)}));
+PropClass savingExit(PropClass rows, const SavingExit& e) {
+  for (const auto& c : e.shows) rows.add(e.frame, room::showInLevel(c, true));
+  for (const auto& c : e.hides) rows.add(e.frame, room::showInLevel(c, false));
+  rows.add(e.frame, [scoresFirst = e.scoresFirst](Prop& door) {
+    room::shellcontract::hideOptions();
+    room::Room* r = room::roomOf(door, "the exit prop");
+    if (!r) return;
+    if (scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
+    room::shellcontract::incFunc();
+    if (!scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
+  });
+  rows.add(e.frame, later(e.delayMs, [](Prop& door) {
+    if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
+  }, e.reach));
+  return rows;
+}
+
+PropClass exitFrame(PropClass rows, int frame, int delayMs) {
+  rows.add(frame, all({room::hideBack(), [](Prop&) { room::shellcontract::hideOptions(); }, later(delayMs, endfnn)}));
   return rows;
 }
 

@@ -17,7 +17,7 @@ PropClass& PropClass::add(int frame, Script script) {
 }
 
 Prop::Prop(const tr::Symbol* symbol, std::shared_ptr<const PropClass> rows) : tr::Clip(symbol), rows_(std::move(rows)) {
-  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
+  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &run = script] { run(*this); });
 }
 
 void Prop::arm(const std::string& child, Script onPress, tr::Ev input) {

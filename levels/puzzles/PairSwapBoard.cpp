@@ -71,7 +71,7 @@ void PairSwapBoard::click_fun(tr::Event& e) {
     armTiles(false);
     scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
   }
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 bool PairSwapBoard::opens() {

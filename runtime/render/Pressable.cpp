@@ -11,6 +11,13 @@ bool isPressable(const Node& n) {
   return !(b.w >= kStageWidth * 0.95 && b.h >= kStageHeight * 0.95);
 }
 
+bool reachedAtCentre(const Node& n, const Runtime& rt) {
+  Point c = n.boundsInStage().centre();
+  for (const Node* p = rt.hitTest(c.x, c.y); p; p = p->parent())
+    if (p == &n) return true;
+  return false;
+}
+
 const Node* pressableAt(const Node* hit) {
   for (const Node* n = hit; n; n = n->parent())
     if (isPressable(*n)) return n;

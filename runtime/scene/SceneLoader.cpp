@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "runtime/scene/JsonField.h"
+#include "runtime/scene/SceneLimits.h"
 #include "runtime/scene/StrictJson.h"
 #include "runtime/scene/SymbolReader.h"
 
@@ -19,10 +19,17 @@ namespace tr {
 void SymbolLibrary::loadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneError(path + ": cannot be read: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read no further than the bound, so an endless file (a device, a pipe) ends the start too.
+  std::string text;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMostSceneFileBytes)
+      throw SceneError(path + ": larger than " + std::to_string(kMostSceneFileBytes >> 20) +
+                       " MiB, the most a scene file may be");
+  }
   if (in.bad()) throw SceneError(path + ": cannot be read: " + std::strerror(errno));
-  loadText(text.str(), path);
+  loadText(text, path);
 }
 
 void SymbolLibrary::loadText(const std::string& text, const std::string& file) {
@@ -82,6 +89,31 @@ void SymbolLibrary::validate() const {
     state[name] = 2;
   };
   for (const auto& entry : symbols_) visit(entry.first);
+  if (!problems.empty()) throw SceneError(problems);
+
+  // How many clips and texts one instance of each symbol builds at once, at most: itself and,
+  // on its fullest frame, what its children build. Counts stop just past the bound.
+  std::map<std::string, long long> built;
+  std::function<long long(const Symbol&)> count = [&](const Symbol& symbol) -> long long {
+    if (auto it = built.find(symbol.name); it != built.end()) return it->second;
+    std::vector<std::pair<int, long long>> changes;  // (frame, instances starting or ending there)
+    for (const Placement& p : symbol.placements) {
+      long long n = p.kind == PlacementKind::Clip ? count(*find(p.symbol)) : 1;
+      changes.push_back({p.from, n});
+      changes.push_back({p.to + 1, -n});
+    }
+    std::sort(changes.begin(), changes.end());
+    long long most = 0, now = 0;
+    for (const auto& [frame, n] : changes) {
+      now += n;
+      most = std::max(most, now);
+    }
+    return built[symbol.name] = std::min(1 + most, kMostInstances + 1);
+  };
+  for (const auto& [name, symbol] : symbols_)
+    if (count(symbol) > kMostInstances)
+      report(symbol.file + ": symbols." + name + ": an instance would build more than " +
+             std::to_string(kMostInstances) + " clips and texts, the most a scene may");
   if (!problems.empty()) throw SceneError(problems);
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "runtime/scene/PlacementReader.h"
+#include "runtime/scene/SceneLimits.h"
 
 namespace tr {
 namespace {
@@ -25,17 +26,23 @@ Look readLook(const JsonField& field, Look look) {
 
 // How many frames: "frames" as a count or a list, else as many as "captions" or a "labels" list, else 1.
 int frameCount(const JsonField& symbol) {
+  auto bounded = [](const JsonField& where, std::size_t count) {
+    if (count > static_cast<std::size_t>(kMostSymbolFrames))
+      where.fail(std::to_string(count) + " frames are more than " + std::to_string(kMostSymbolFrames) +
+                 ", the most a symbol may have");
+    return static_cast<int>(count);
+  };
   if (auto frames = symbol.get("frames")) {
     if (frames->json().is_array()) {
       if (frames->listSize() == 0) frames->expected("a frame count of at least 1 or a list of frame objects");
-      return static_cast<int>(frames->listSize());
+      return bounded(*frames, frames->listSize());
     }
     if (!frames->json().is_number()) frames->expected("a frame count or a list of frame objects");
-    return frames->wholeAtLeast(1);
+    return bounded(*frames, static_cast<std::size_t>(frames->wholeAtLeast(1)));
   }
-  if (auto captions = symbol.get("captions")) return std::max<int>(1, static_cast<int>(captions->listSize()));
+  if (auto captions = symbol.get("captions")) return bounded(*captions, std::max<std::size_t>(1, captions->listSize()));
   if (auto labels = symbol.get("labels"); labels && labels->json().is_array())
-    return std::max<int>(1, static_cast<int>(labels->listSize()));
+    return bounded(*labels, std::max<std::size_t>(1, labels->listSize()));
   return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameOptions.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Comparison{"expect title.text != \"\"", true}, Comparison{"expect spinner.label == \"\"", false},
                       Comparison{"expect spinner.label == north", true},
                       Comparison{"expect spinner.frame ~ 1", false}, Comparison{"expect ghost.visible == true", false},
-                      Comparison{"expect store.strloc == null", true}));
+                      Comparison{"expect store.strloc == null", true}),
+    [](const auto& info) { return testsupport::caseName(info.param.command) + "_" + std::to_string(info.index); });
 
 TEST(HeadlessDriver, CommandsWithBadArgumentsFailWithoutActing) {
   app::Game game(sceneOptions());
@@ -172,7 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLine{"ReplAndScript", {"--headless", "--script", "a.txt", "--repl"}, "cannot go together"},
                       CommandLine{"EmptyStore", {"--headless", "--repl", "--store", ""}, "--store needs a folder"},
                       CommandLine{"StoreWithoutValue", {"--store"}, "needs a value"},
-                      CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE or --repl"},
+                      CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE, --repl or --soak"},
+                      CommandLine{"Soak", {"--headless", "--soak", "500", "--soak-level", "3"}, ""},
+                      CommandLine{"SoakWithScript", {"--headless", "--soak", "5", "--script", "a.txt"}, "cannot go together"},
+                      CommandLine{"SoakOfNoEvents", {"--headless", "--soak", "0"}, "--soak needs a number"},
+                      CommandLine{"SoakPastItsBound", {"--headless", "--soak", "4294967296000"}, "--soak needs a number"},
+                      CommandLine{"SoakLevelAlone", {"--headless", "--repl", "--soak-level", "3"}, "goes with --soak"},
                       CommandLine{"ReplInAWindow", {"--repl"}, "go with --headless"}),
     [](const ::testing::TestParamInfo<CommandLine>& info) { return std::string(info.param.name); });
 

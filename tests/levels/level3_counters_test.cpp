@@ -1,6 +1,7 @@
 // Counter items and the reusable item, on level 3: sixteen coins make item 2 and four oranges make
 // item 9, each placed one a use once all are taken; item 1 opens the four pillows and leaves with
 // the last of them.
+#include "runtime/Checks.h"
 #include "tests/levels/room_game.h"
 
 namespace {
@@ -195,5 +196,38 @@ TEST(Pillows, OpenedAgainOffersOnlyTheCoinsLeft) {
   EXPECT_EQ(g.get("bgClip.pillow1.coins3.visible"), "false");
   EXPECT_EQ(g.get("bgClip.pillow1.coins1.visible"), "true");
 }
+
+// The oranges lying loose in the room are pieces of item 9: their own item numbers (13, 14)
+// never enter the bar, so their item clips stay where they lie, and random play's rules hold
+// after an orange is taken.
+struct LooseOrange {
+  const char* name;
+  std::string hit, thing;
+  int number;
+};
+
+void PrintTo(const LooseOrange& o, std::ostream* os) { *os << o.name; }
+
+class LooseOranges : public ::testing::TestWithParam<LooseOrange> {};
+
+TEST_P(LooseOranges, TakingOneKeepsTheRulesOfRandomPlay) {
+  const LooseOrange& o = GetParam();
+  Game3 g;
+  g.run("press bgClip." + o.hit);
+  g.run("press bgClip." + o.thing);
+  EXPECT_TRUE(g.flag("th" + std::to_string(o.number)));
+  EXPECT_EQ(g.level().count("gcount"), 1);
+  EXPECT_EQ(g.bar().slot(1).objectId, 9);
+  const std::string item = "bgClip.storagedevice.stobj" + std::to_string(o.number);
+  EXPECT_EQ(g.get(item + ".refid"), "0");  // never placed
+  EXPECT_EQ(g.get(item + ".visible"), "true");
+  EXPECT_EQ(tr::GameChecks::global().firstBroken(g.rt()), std::nullopt);
+  ASSERT_TRUE(g.run("monkey 200"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level3, LooseOranges,
+                         ::testing::Values(LooseOrange{"onTheShelf", "hit12", "thing13", 13},
+                                           LooseOrange{"byTheWindow", "hit13", "thing14", 14}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(RoomContentCheck, AClassNameRegisteredTwiceIsAFaultAndTheFirstStays) {
 TEST(RoomContentCheck, TheShippedLevelsMatchTheirScenes) {
   // The game's own content: every registered level, its classes, no name registered twice.
   tr::SymbolLibrary library;
-  for (const char* level : {"level1", "level2", "level3", "level4"})
+  for (const char* level : {"level1", "level2", "level3", "level4", "level5", "level6"})
     library.loadFile(std::string(TR_TESTS_DIR) + "/../assets/scenes/" + level + ".json");
   std::vector<std::string> faults = room::checkLevels(library);
   EXPECT_EQ(joined(faults), "");

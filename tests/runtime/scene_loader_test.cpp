@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "runtime/scene/SceneLimits.h"
 #include "runtime/scene/SceneLoader.h"
+#include "tests/support/CaseNames.h"
 
 namespace tr {
 namespace {
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"symbols": {"r": {"frames": 3, "children": [{"symbol": "a", "frames": [3, 1]}]}}})", "children[0].frames: the span runs backwards: frame 3 to 1"},
         BadScene{R"({"symbols": {"r": {"frames": 3, "children": [{"symbol": "a", "frames": [1, 2, 3]}]}}})", "children[0].frames: expected a frame number, a label or a span"},
         BadScene{R"({"symbols": {"r": {"labels": ["bg1"], "children": [{"symbol": "a", "frames": "zoom9"}]}}})",
-                 "symbols.r.children[0].frames: symbol \"r\" has no frame labelled \"zoom9\""}));
+                 "symbols.r.children[0].frames: symbol \"r\" has no frame labelled \"zoom9\""}),
+    [](const auto& info) { return testsupport::caseName(info.param.fragment) + "_" + std::to_string(info.index); });
 
 TEST(SceneLoader, ReadsEveryFieldOfASmallRoom) {
   SymbolLibrary library;
@@ -259,6 +262,85 @@ TEST(SceneLoader, ValidateRefusesASymbolThatHoldsItself) {
     EXPECT_NE(what.find("symbol \"a\" holds itself (a > b > a)"), std::string::npos) << what;
     EXPECT_NE(what.find("symbols.c: symbol \"c\" holds itself (c > c)"), std::string::npos) << what;
   }
+}
+
+// Deep nesting is refused early, with the path to where it went too deep, and the loader's memory
+// stays linear in the depth: 200,000 levels (400 KB) are rejected at once.
+TEST(SceneLoaderLimits, NestingPastTheBoundIsRefused) {
+  std::string deep = R"({"symbols": {"r": {"size": )" + std::string(200000, '[') + std::string(200000, ']') + "}}}";
+  std::string message = errorOf(deep);
+  EXPECT_NE(message.find("symbols.r.size[0][0]"), std::string::npos) << message.substr(0, 200);
+  EXPECT_NE(message.find("nest more than " + std::to_string(kMostSceneNesting) + " deep"), std::string::npos)
+      << message.substr(0, 200);
+  EXPECT_LT(message.size(), 1000u);
+
+  std::string fits = R"({"symbols": {"r": {"class": )" + std::string(kMostSceneNesting - 3, '[') +
+                     std::string(kMostSceneNesting - 3, ']') + "}}}";
+  EXPECT_NE(errorOf(fits).find("symbols.r.class: expected a text"), std::string::npos) << errorOf(fits);
+}
+
+TEST(SceneLoaderLimits, AFileLargerThanTheBoundIsRefusedWithoutReadingOn) {
+  SymbolLibrary library;
+  try {
+    library.loadFile("/dev/zero");  // never ends
+    FAIL() << "loaded";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("/dev/zero: larger than 16 MiB"), std::string::npos) << e.what();
+  }
+}
+
+TEST(SceneLoaderLimits, TooManyFramesAreRefused) {
+  EXPECT_NE(errorOf(R"({"symbols": {"r": {"frames": 2000000000}}})").find("symbols.r.frames: 2000000000 frames are more than"),
+            std::string::npos);
+  EXPECT_EQ(errorOf(R"({"symbols": {"r": {"frames": 100000}}})"), "(loaded without error)");
+}
+
+// Each symbol places two of the next: thirty of them build 2^30 instances from a small file.
+std::string doublingScene(int symbols) {
+  std::string json = R"({"symbols": {)";
+  for (int i = 0; i < symbols; ++i)
+    json += "\"s" + std::to_string(i) + "\": {\"children\": [{\"symbol\": \"s" + std::to_string(i + 1) +
+            "\"}, {\"symbol\": \"s" + std::to_string(i + 1) + "\"}]}, ";
+  return json + "\"s" + std::to_string(symbols) + "\": {}}}";
+}
+
+TEST(SceneLoaderLimits, ASceneThatWouldBuildTooManyInstancesIsRefused) {
+  SymbolLibrary library;
+  library.loadText(doublingScene(30), kFile);
+  try {
+    library.validate();
+    FAIL() << "validated";
+  } catch (const SceneError& e) {
+    std::string what = e.what();
+    EXPECT_NE(what.find(kFile + ": symbols.s0: an instance would build more than 100000 clips and texts"),
+              std::string::npos)
+        << what.substr(0, 300);
+    EXPECT_EQ(what.find("symbols.s15:"), std::string::npos) << "s15 builds 2^16 - 1, within the bound";
+  }
+
+  SymbolLibrary small;
+  small.loadText(doublingScene(15), kFile);  // 2^16 - 1 instances
+  EXPECT_NO_THROW(small.validate());
+}
+
+// Children that share no frame never stand at once: a view list of many frames is not a sum.
+TEST(SceneLoaderLimits, OnlyChildrenOnTheSameFrameCountTogether) {
+  std::string json = R"({"symbols": {"big": {"children": [)";
+  for (int i = 0; i < 2; ++i) json += std::string(i ? "," : "") + R"({"symbol": "half", "frames": )" + std::to_string(i + 1) + "}";
+  json += R"(], "frames": 2}, "half": {"children": [)";
+  for (int i = 0; i < 60000; ++i) json += std::string(i ? "," : "") + R"({"text": ""})";
+  json += "]}}}";
+  SymbolLibrary library;
+  library.loadText(json, kFile);
+  EXPECT_NO_THROW(library.validate());
+}
+
+// The game's own scene files stay well within every bound.
+TEST(SceneLoaderLimits, TheGamesOwnScenesLoad) {
+  SymbolLibrary library;
+  for (const char* f : {"shell", "level1", "level2", "level3", "level4"})
+    library.loadFile(std::string(TR_ASSETS_DIR) + "/scenes/" + f + ".json");
+  EXPECT_NO_THROW(library.validate());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -50,7 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
         Restore{"a language as text", {{"strloc", V(std::string("8"))}}, "strloc", "1"},
         Restore{"a language as a double", {{"strloc", V(8.0)}}, "strloc", "1"},
         Restore{"a null language", {{"strloc", V()}}, "strloc", "1"},
-        Restore{"a picked name and flag", {{"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", "français"},
+        Restore{"a picked name and flag",
+                {{"strloc", V(8)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", "français"},
+        Restore{"a name of another language than the texts",
+                {{"strloc", V(12)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", ""},
+        Restore{"a name of no language", {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
+                "loc1", ""},
+        Restore{"a name without its language", {{"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", ""},
         Restore{"a name without a flag", {{"loc1", V(std::string("français"))}}, "loc1", ""},
         Restore{"a name with flag 0", {{"loc1", V(std::string("français"))}, {"loc2", V(0)}}, "loc1", ""},
         Restore{"a name with flag 40", {{"loc1", V(std::string("français"))}, {"loc2", V(40)}}, "loc2", "0"},
@@ -66,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Restore{"a score as text", {{"gameScore3", V(std::string("50000"))}}, "gameScore3", "0"},
         Restore{"a time", {{"timeCount12", V(640)}}, "timeCount12", "640"},
         Restore{"a negative time", {{"timeCount12", V(-1)}}, "timeCount12", "0"},
-        Restore{"a time too long to total", {{"timeCount12", V(2000000000)}}, "timeCount12", "0"}));
+        Restore{"a time too long to total", {{"timeCount12", V(2000000000)}}, "timeCount12", "0"}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(SaveStore, ThreeOpenTilesOpenThreeAndTheStripShowsOnlyTheFirst) {
   ShellGame g({{"selectCnt", tr::StoreValue(3.0)}});
@@ -121,5 +129,39 @@ TEST(SaveStore, AgainOnTheTotalsPageReloadsScoresAndTimesFromTheStore) {
   EXPECT_EQ(g.shell().gameScore[1], 50000);
   EXPECT_EQ(g.shell().gameScore[12], 100000) << "not stored, so kept";
 }
+
+// The picker shows the name and flag of the language the texts come from, whatever else the
+// store holds beside it.
+struct ShownLanguage {
+  const char* what;
+  ShellGame::StoreValues stored;
+  const char* name;
+  const char* flag;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownLanguage& r) { return out << r.what; }
+
+class PickerAfterRestore : public ::testing::TestWithParam<ShownLanguage> {};
+
+TEST_P(PickerAfterRestore, ShowsTheLanguageOfTheTexts) {
+  ShellGame g(GetParam().stored);
+  g.toMenu();
+  g.run(std::string("expect combobox.txt.text == \"") + GetParam().name + "\"");
+  g.run(std::string("expect combobox.flag.label == ") + GetParam().flag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shell, PickerAfterRestore,
+    ::testing::Values(
+        ShownLanguage{"a saved pick", {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(12)}},
+                      "Español", "sp"},
+        ShownLanguage{"a made-up name", {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
+                      "Español", "sp"},
+        ShownLanguage{"another language's name and flag",
+                      {{"strloc", V(12)}, {"loc1", V(std::string("english"))}, {"loc2", V(1)}}, "Español", "sp"},
+        ShownLanguage{"the right name with another flag",
+                      {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(3)}}, "Español", "sp"},
+        ShownLanguage{"a flag past the flags", {{"loc1", V(std::string("english"))}, {"loc2", V(99)}}, "english", "en"},
+        ShownLanguage{"a language with no name saved", {{"strloc", V(25)}}, "Ελληνικά", "gk"}));
 
 }  // namespace
