@@ -15,7 +15,9 @@ Test carTakable() {
 const View kRoom{"bg1",
                  {
                      {carTakable(), arm("tak9", "addToInventory")},
+                     // the remote control stands on its place only once placed
                      {clear("d10"), hide("firstremote_mc")},
+                     {set("d10"), show("firstremote_mc")},
                      {set("i2"), sendTo("firstdraw_mc", 2)},
                      {set("d3"), sendTo("firstdraw_mc", 3)},
                      {set("i3"), sendTo("firstdraw_mc", 1)},
