@@ -48,9 +48,10 @@ void TableChecker::barItems(const std::string& bar) {
   for (int n = 1; n <= items_; ++n) path(bar + "." + shape_.itemPrefix + std::to_string(n), 1);
 }
 
-void TableChecker::hitAreas(const std::vector<std::string>& bg1array, const std::string& hit) {
+void TableChecker::hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
+                            const std::string& table) {
   for (std::size_t n = 1; n < bg1array.size(); ++n) {
-    row("bg1array[" + std::to_string(n) + "]");
+    row(table + "[" + std::to_string(n) + "]");
     label(bg1array[n]);
     path(hit + std::to_string(n), 1);
   }

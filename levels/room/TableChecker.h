@@ -43,8 +43,10 @@ class TableChecker {
   void barItems(const std::string& bar);
   // The thing that puts item N into the bar, placed on the view's frame.
   void thing(int n, int frame) { path(shape_.thingPrefix + std::to_string(n), frame); }
-  // bg1array: each entry a label, each hit area `<hit>N` on the room view.
-  void hitAreas(const std::vector<std::string>& bg1array, const std::string& hit);
+  // The room view's hit areas (the table `table`, "bg1array" in most rooms): each entry a label,
+  // each hit area `<hit>N` on the room view.
+  void hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
+                const std::string& table = "bg1array");
   // The freefunN drops: their flags declared, their items the level's.
   void drops(const std::vector<FreeFun>& freefuns);
 

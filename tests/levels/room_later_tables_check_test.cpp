@@ -1,4 +1,5 @@
-// The second and the late generation's tables checked against their scene when the game loads:
+// The later rooms' tables (the second generation, the late generation, level 8's framework)
+// checked against their scene when the game loads:
 // each kind of fault a table can hold is named by its row and path, on a small room of two views.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "levels/generation2/TableCheck.h"
 #include "levels/lategeneration/TableCheck.h"
+#include "levels/level8framework/TableCheck.h"
 #include "levels/room/ContentCheck.h"
 #include "tests/support/CheckedRoom.h"
 
@@ -167,5 +169,88 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSecond{"DropOfAnItemTheLevelLacks", [](S& t) { t.freefuns[0].item = 4; },
                      "freefuns[1]: item 4 is not one of the level's items"}),
     [](const testing::TestParamInfo<BrokenSecond>& info) { return std::string(info.param.name); });
+
+// Level 8's framework: its bar of objN with things takN, its panels by path with closeMcN; its
+// syncs and effects are steps, checked when they run.
+
+constexpr const char* kLevel8Scene = R"({
+  "symbols": {
+    "room": {
+      "class": "checkedRoom",
+      "labels": ["bg1", "zoom1"],
+      "children": [
+        {"symbol": "bar", "name": "inventory", "frames": [1, 2]},
+        {"symbol": "box", "name": "hit1", "frames": "bg1"},
+        {"symbol": "box", "name": "tak1", "frames": "zoom1"},
+        {"symbol": "panel", "name": "lensPanel", "frames": [1, 2]}
+      ]
+    },
+    "bar": {"children": [{"symbol": "box", "name": "obj1"}, {"symbol": "box", "name": "obj2"}]},
+    "panel": {"children": [{"symbol": "box", "name": "closeMc1"}]},
+    "box": {}
+  }
+})";
+
+level8framework::LevelTables level8Tables() {
+  level8framework::LevelTables t;
+  t.level = 8;
+  t.items = 2;
+  t.hitAreas = {"", "zoom1"};
+  t.endView = "zoom1";
+  t.startedFlag = "fr1";
+  t.views = {{.label = "bg1"}, {.label = "zoom1"}};
+  t.selections = {{.item = 1, .sets = {"open1"}, .clears = {"open2"}}};
+  t.panels = {{.item = 2, .panel = "lensPanel", .close = 1, .flag = "use1"}};
+  t.useRules = {{.hotspot = "hitstobj5", .needs = {"use5"}}};
+  t.secondItem = {.thing = 1, .taken = "th1", .once = "use2", .item = 2, .alsoTaken = "th2"};
+  t.flags = kFlags;
+  return t;
+}
+
+std::string level8Faults(const level8framework::LevelTables& t) {
+  tr::SymbolLibrary library;
+  library.loadText(kLevel8Scene, "checked-room.json");
+  return fixture::joined(level8framework::checkTables(t, room::SceneView(library, *library.find("room"))));
+}
+
+struct BrokenLevel8 {
+  const char* name;
+  std::function<void(level8framework::LevelTables&)> breakIt;
+  const char* fault;
+};
+
+void PrintTo(const BrokenLevel8& c, std::ostream* os) { *os << c.name; }
+
+class Level8TablesFault : public testing::TestWithParam<BrokenLevel8> {};
+
+TEST(Level8TablesCheck, TablesThatMatchTheirSceneHaveNoFault) { EXPECT_EQ(level8Faults(level8Tables()), ""); }
+
+TEST_P(Level8TablesFault, IsNamedByItsRowAndPath) {
+  auto t = level8Tables();
+  GetParam().breakIt(t);
+  EXPECT_EQ(level8Faults(t), std::string(GetParam().fault) + "\n");
+}
+
+using E = level8framework::LevelTables;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Level8TablesFault,
+    testing::Values(
+        BrokenLevel8{"HitAreaToAMissingLabel", [](E& t) { t.hitAreas[1] = "zoom9"; },
+                     "hitAreas[1]: the level has no view labelled \"zoom9\""},
+        BrokenLevel8{"EndViewMissing", [](E& t) { t.endView = "end"; },
+                     "endView: the level has no view labelled \"end\""},
+        BrokenLevel8{"ViewOfAMissingLabel", [](E& t) { t.views[1].label = "zoom2"; },
+                     "views[zoom2]: the level has no view labelled \"zoom2\""},
+        BrokenLevel8{"SelectionClearsAnUndeclaredFlag", [](E& t) { t.selections[0].clears = {"opne2"}; },
+                     "selections[1]: the flag 'opne2' is not declared"},
+        BrokenLevel8{"PanelCloseMisnumbered", [](E& t) { t.panels[0].close = 2; },
+                     "panels[lensPanel]: 'lensPanel.closeMc2' is not placed on any frame"},
+        BrokenLevel8{"UseRuleNeedsAnUndeclaredFlag", [](E& t) { t.useRules[0].needs = {"use6"}; },
+                     "useRules[hitstobj5]: the flag 'use6' is not declared"},
+        BrokenLevel8{"SecondItemFromAMissingThing", [](E& t) { t.secondItem.thing = 2; },
+                     "secondItem: 'tak2' is not placed on any frame"},
+        BrokenLevel8{"MoreItemsThanTheBarHolds", [](E& t) { t.items = 3; },
+                     "items: 'inventory.obj3' is not placed on frame 1 (\"bg1\")"}),
+    [](const testing::TestParamInfo<BrokenLevel8>& info) { return std::string(info.param.name); });
 
 }  // namespace
