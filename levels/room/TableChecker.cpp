@@ -42,18 +42,18 @@ void TableChecker::item(int n) {
   if (n < 1 || n > items_) fault("item " + std::to_string(n) + " is not one of the level's items");
 }
 
-void TableChecker::barItems(const std::string& bar) {
+void TableChecker::barItems(const std::string& bar, int roomFrame) {
   row("items");
-  path(bar, 1);
-  for (int n = 1; n <= items_; ++n) path(bar + "." + shape_.itemPrefix + std::to_string(n), 1);
+  path(bar, roomFrame);
+  for (int n = 1; n <= items_; ++n) path(bar + "." + shape_.itemPrefix + std::to_string(n), roomFrame);
 }
 
 void TableChecker::hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
-                            const std::string& table) {
+                            const std::string& table, int roomFrame) {
   for (std::size_t n = 1; n < bg1array.size(); ++n) {
     row(table + "[" + std::to_string(n) + "]");
     label(bg1array[n]);
-    path(hit + std::to_string(n), 1);
+    path(hit + std::to_string(n), roomFrame);
   }
 }
 

@@ -39,14 +39,14 @@ class TableChecker {
   void path(const std::string& p, int frame);
   void item(int n);
 
-  // The bar `bar` on the room view with the level's item clips in it.
-  void barItems(const std::string& bar);
+  // The bar `bar` on the room view (the frame `roomFrame`) with the level's item clips in it.
+  void barItems(const std::string& bar, int roomFrame = 1);
   // The thing that puts item N into the bar, placed on the view's frame.
   void thing(int n, int frame) { path(shape_.thingPrefix + std::to_string(n), frame); }
   // The room view's hit areas (the table `table`, "bg1array" in most rooms): each entry a label,
   // each hit area `<hit>N` on the room view.
   void hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
-                const std::string& table = "bg1array");
+                const std::string& table = "bg1array", int roomFrame = 1);
   // The freefunN drops: their flags declared, their items the level's.
   void drops(const std::vector<FreeFun>& freefuns);
 
