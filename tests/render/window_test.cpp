@@ -29,25 +29,32 @@ TEST(Window, RunsTheClockWithTheWallClockUntilTheGameExits) {
 TEST(Window, TheBackKeyLeavesTheGameUnlessAHandlerKeepsIt) {
   if (!canOpenWindows()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
   testing::RoomScene room;
-  int backs = 0;
-  HandlerKey keep = room.runtime.app().on(Ev::KeyDown, [&](Event& e) {
-    ++backs;
-    e.preventDefault();
-  });
   auto pressEscape = [] {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = SDLK_ESCAPE;
     SDL_PushEvent(&e);
   };
-  room.runtime.after(50, pressEscape);
-  room.runtime.after(150, [&] {
-    room.runtime.app().off(Ev::KeyDown, keep);
-    pressEscape();
+  // The second press is sent only once the first has been handled: the window advances the clock
+  // by however long a frame took, so two timers set apart could fire in one step on a busy machine
+  // and both presses would arrive after the handler had gone.
+  int backs = 0;
+  bool keptAfterFirst = false;
+  HandlerKey keep{};
+  keep = room.runtime.app().on(Ev::KeyDown, [&](Event& e) {
+    ++backs;
+    e.preventDefault();
+    room.runtime.after(50, [&] {
+      keptAfterFirst = !room.runtime.services().app->exitRequested();
+      room.runtime.app().off(Ev::KeyDown, keep);
+      pressEscape();
+    });
   });
+  room.runtime.after(50, pressEscape);
   EXPECT_EQ(runWindow(room.runtime, kWindowed), 0);
-  EXPECT_EQ(backs, 1) << "the first press was kept; the second left the game";
-  EXPECT_TRUE(room.runtime.services().app->exitRequested());
+  EXPECT_EQ(backs, 1);
+  EXPECT_TRUE(keptAfterFirst) << "the first press was kept";
+  EXPECT_TRUE(room.runtime.services().app->exitRequested()) << "the second left the game";
 }
 
 }  // namespace
