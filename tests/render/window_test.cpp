@@ -7,16 +7,25 @@
 namespace tr {
 namespace {
 
-bool canOpenWindows() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return true;
-}
+// Video is started once for all the window tests and held, so every window opens on the display
+// found first: closing and opening the display again can fail on a busy machine. Without a
+// display SDL falls back to drawing nowhere, where no window runs.
+class Window : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+  static void TearDownTestSuite() {
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    video_ = false;
+  }
+  void SetUp() override {
+    if (!video_ || !windowShowable()) GTEST_SKIP() << "no display to open a window on: " << SDL_GetError();
+  }
+  static inline bool video_ = false;
+};
 
 const WindowOptions kWindowed{.windowed = true};
 
-TEST(Window, RunsTheClockWithTheWallClockUntilTheGameExits) {
-  if (!canOpenWindows()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+TEST_F(Window, RunsTheClockWithTheWallClockUntilTheGameExits) {
   testing::RoomScene room;
   room.runtime.after(300, [&] { room.runtime.services().app->exit(); });
   Uint64 start = SDL_GetTicks64();
@@ -26,8 +35,7 @@ TEST(Window, RunsTheClockWithTheWallClockUntilTheGameExits) {
   EXPECT_LT(room.runtime.now(), 3000);
 }
 
-TEST(Window, TheBackKeyLeavesTheGameUnlessAHandlerKeepsIt) {
-  if (!canOpenWindows()) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+TEST_F(Window, TheBackKeyLeavesTheGameUnlessAHandlerKeepsIt) {
   testing::RoomScene room;
   auto pressEscape = [] {
     SDL_Event e{};
