@@ -136,6 +136,8 @@ void Level::armHotspot(tr::Node& spot) {
 
 tr::Ref<tr::Clip> Level::itemClip(int item) {
   auto clip = bar().itemClip(item);
+  for (int own : rooms_->ownIcons)
+    if (own == item) return clip;
   auto icon = clip->clip(kIconPrefix + std::to_string(item));
   return icon ? icon : clip;
 }

@@ -15,6 +15,8 @@ class Level;
 
 // A condition on the level, read when a rule is tried.
 using Condition = std::function<bool(Level&)>;
+// Item N's icon state shows the frame (its child objN, or the item itself where it has none).
+Condition iconOn(int item, int frame);
 
 // A view link of a close-up view: a click sends the level to `view`; it is hidden on the entries
 // made once `hiddenOnce` is set, and the back button with it where `withBack`.
@@ -101,6 +103,8 @@ struct RoomTables {
   std::vector<FreeFun> freefuns{};
   std::vector<room::FlagFamily> flags{};
   std::vector<std::string> counts{};
+  // Items whose icon state is the frame of the item clip itself, not of its child objN.
+  std::vector<int> ownIcons{};
 };
 
 }  // namespace generation2

@@ -10,6 +10,10 @@ constexpr std::size_t kItemPrefix = 5;     // "stobj"
 constexpr std::size_t kHotspotPrefix = 8;  // "hitstobj"
 }  // namespace
 
+Condition iconOn(int item, int frame) {
+  return [item, frame](Level& l) { return l.itemClip(item)->currentFrame() == frame; };
+}
+
 void Level::fillnull() {
   for (int i = 1; i <= kSlots; ++i) bar().slotClip(i)->clearGlow();
   for (int n = 1; n <= rooms_->items; ++n) bar().itemClip(n)->clearGlow();

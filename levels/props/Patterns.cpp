@@ -32,12 +32,13 @@ void endfnn(Prop& door) {
 PropClass savingExit(PropClass rows, const SavingExit& e) {
   for (const auto& c : e.shows) rows.add(e.frame, room::showInLevel(c, true));
   for (const auto& c : e.hides) rows.add(e.frame, room::showInLevel(c, false));
-  rows.add(e.frame, [](Prop& door) {
+  rows.add(e.frame, [scoresFirst = e.scoresFirst](Prop& door) {
     room::shellcontract::hideOptions();
     room::Room* r = room::roomOf(door, "the exit prop");
     if (!r) return;
+    if (scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
     room::shellcontract::incFunc();
-    room::shellcontract::scoreFunc(r->levelNumber());
+    if (!scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
   });
   rows.add(e.frame, later(e.delayMs, [](Prop& door) {
     if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();

@@ -31,14 +31,16 @@ PropClass iconStates(PropClass rows, int item, const std::vector<int>& frames);
 PropClass exitFrame(PropClass rows, int frame, int delayMs);
 
 // Exit prop of the later rooms: on `frame` the level's children `shows` are shown and `hides`
-// hidden, the shell's options button hidden, the game saved (incFunc) and then the level scored,
-// and `delayMs` later the level's end routine runs.
+// hidden, the shell's options button hidden, the game saved (incFunc) and then the level scored
+// (or scored first, then saved, where `scoresFirst`), and `delayMs` later the level's end routine
+// runs.
 struct SavingExit {
   int frame = 0;
   std::vector<std::string> shows{};
   std::vector<std::string> hides{};
   int delayMs = 0;
   puzzles::StepReach reach = puzzles::StepReach::OnlyWhileShown;
+  bool scoresFirst = false;
 };
 PropClass savingExit(PropClass rows, const SavingExit& e);
 

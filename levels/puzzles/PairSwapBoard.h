@@ -1,7 +1,12 @@
 #pragma once
-// Pair-swap board: tiles s1 .. sN dealt in a random order, sorted by exchanging two at a time
-// (press one tile, then another). Tile i is in place on frame i; the board opens when every tile
-// is in place and the level's gate holds, tested after every press, the first of a pair too.
+// Pair-swap board: tiles dealt in a random order, sorted by exchanging two at a time (one tile,
+// then another). In its first form the tiles are the board's own s1 .. sN, dealt and armed when
+// the board is built, pressed, tested after every press (the first of a pair too) against tile i
+// on frame i, and once solved disarmed, with the success step a while later. Each row can take
+// the other branch: tiles of the level's child `holder`, clicked, dealt a while after the board
+// is built (while it is still shown), tested after each exchange only, against targets of their
+// own, solved at once and left live.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +23,15 @@ struct PairSwapRows {
   int successDelayMs = 0;
   PuzzleStep success{};
   StepReach reach = StepReach::OnlyWhileShown;
+  // The other branches.
+  std::string holder{};       // the tiles are children of this child of the level; "": of the board
+  tr::Ev input = tr::Ev::Press;
+  int dealDelayMs = -1;       // negative: dealt and armed as the board is built
+  bool testsPairsOnly = false;  // tested after the second tile of a pair only
+  std::vector<int> targets{};   // tile i's target frame; none: frame i
+  bool solvedAtOnce = false;    // the success step at once, the tiles left armed
+  // Scripts of the board's own frames (the unlocked cupboard).
+  std::map<int, PuzzleStep> frames{};
 };
 
 class PairSwapBoard : public tr::Clip {
@@ -31,10 +45,12 @@ class PairSwapBoard : public tr::Clip {
   int cf = 0;               // the frame of the tile pressed now
 
   void startfun();               // deals and arms the tiles
-  void click_fun(tr::Event& e);  // a press on a tile
+  void click_fun(tr::Event& e);  // a press (or click) on a tile
 
  private:
   bool opens();
+  tr::Ref<tr::Clip> tile(int i);
+  void armTiles(bool armed);
   std::shared_ptr<const PairSwapRows> rows_;
 };
 

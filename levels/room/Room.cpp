@@ -14,11 +14,14 @@ void Room::askInterstitial() { shellcontract::interAdFun(); }
 
 void setStrictRooms(bool strict) { strictRooms = strict; }
 
-Room* roomOf(const tr::Node& node, std::string_view what) {
-  if (auto* r = dynamic_cast<Room*>(node.owner())) return r;
-  std::string message = "'" + node.name + "' (" + std::string(what) + ") stands in no room";
+void contentFault(const std::string& message) {
   if (strictRooms) throw std::logic_error(message);
   tr::trace(message);
+}
+
+Room* roomOf(const tr::Node& node, std::string_view what) {
+  if (auto* r = dynamic_cast<Room*>(node.owner())) return r;
+  contentFault("'" + node.name + "' (" + std::string(what) + ") stands in no room");
   return nullptr;
 }
 

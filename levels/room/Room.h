@@ -59,5 +59,8 @@ Room* roomOf(const tr::Node& node, std::string_view what);
 
 // Strict rooms throw instead of tracing when a node stands in no room.
 void setStrictRooms(bool strict);
+// A fault of the content met while playing (a name the room does not know): traced in the game,
+// thrown where rooms are strict.
+void contentFault(const std::string& message);
 
 }  // namespace room
