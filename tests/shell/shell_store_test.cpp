@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShownLanguage{"the right name with another flag",
                       {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(3)}}, "Español", "sp"},
         ShownLanguage{"a flag past the flags", {{"loc1", V(std::string("english"))}, {"loc2", V(99)}}, "english", "en"},
-        ShownLanguage{"a language with no name saved", {{"strloc", V(25)}}, "Ελληνικά", "gk"}));
+        ShownLanguage{"a language with no name saved", {{"strloc", V(25)}}, "Ελληνικά", "gk"}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 }  // namespace
