@@ -85,7 +85,7 @@ void Level::startGame() {
 
 void Level::tweeningFunc() {
   room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
+  after(kEndDelayMs, [page = tables_->endPage] { room::shellcontract::showEndPage(page); });
 }
 
 void Level::showCover(bool shown) { node(kAnimationCover)->visible = shown; }
