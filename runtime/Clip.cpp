@@ -99,6 +99,7 @@ std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
   node->setAlpha(p.alpha);
   // Text never takes a finger itself: a press on a button's caption is the button's.
   node->mouseEnabled = p.kind == PlacementKind::Text ? false : p.mouseEnabled;
+  node->hitThrough = p.hitThrough;
   return node;
 }
 

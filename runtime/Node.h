@@ -63,6 +63,9 @@ class Node : public std::enable_shared_from_this<Node> {
   bool visible = true;
   bool mouseEnabled = true;
   bool mouseChildren = true;
+  // A picture only (a modal layer's dimmer): neither it nor anything in it takes a touch or adds to
+  // the area its parent takes touches on, so a press passes through to what lies beneath.
+  bool hitThrough = false;
   bool buttonMode = false;  // hand cursor on hover
   double width = 0, height = 0;  // the node's own rectangle (draws and takes hits)
 

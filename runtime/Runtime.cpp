@@ -339,7 +339,7 @@ void Runtime::updateTweens() {
 
 namespace {
 bool geometryContains(const Node& n, Point p) {
-  if (!n.visible) return false;
+  if (!n.visible || n.hitThrough) return false;
   if (n.ownRectInStage().contains(p)) return true;
   for (const auto& c : n.children())
     if (geometryContains(*c, p)) return true;
@@ -347,9 +347,10 @@ bool geometryContains(const Node& n, Point p) {
 }
 
 // The topmost interactive node under the point: invisible nodes never hit, alpha does not
-// matter, and a node that shuts its children off takes their hits itself.
+// matter, a node that shuts its children off takes their hits itself, and a hit-through picture
+// takes none.
 Node* findTarget(Node& n, Point p) {
-  if (!n.visible) return nullptr;
+  if (!n.visible || n.hitThrough) return nullptr;
   if (n.mouseChildren) {
     const auto& kids = n.children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)

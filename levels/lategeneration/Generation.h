@@ -31,6 +31,9 @@ inline constexpr tr::Ev kArrowInput = tr::Ev::Press;
 inline constexpr const char* kHotspotPrefix = "hitstobj";
 inline constexpr const char* kHitPrefix = "hit";
 inline constexpr const char* kPanelPrefix = "panel";
+// In panel N: its close button closeN and its content objN.
+inline constexpr const char* kClosePrefix = "close";
+inline constexpr const char* kContentPrefix = "obj";
 
 // The room view's label.
 inline constexpr const char* kRoomView = "bg1";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "levels/lategeneration/Generation.h"
+#include "levels/lategeneration/TableCheck.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/WhiteGlow.h"
@@ -84,7 +85,7 @@ void Level::startGame() {
 
 void Level::tweeningFunc() {
   room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
+  after(kEndDelayMs, [page = tables_->endPage] { room::shellcontract::showEndPage(page); });
 }
 
 void Level::showCover(bool shown) { node(kAnimationCover)->visible = shown; }
@@ -94,6 +95,7 @@ void Level::showBack(bool shown) { node(kBackButton)->visible = shown; }
 LevelRegistration::LevelRegistration(const std::string& name, RoomTables tables) {
   auto shared = std::make_shared<const RoomTables>(std::move(tables));
   room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerTableCheck(name, [shared](const room::SceneView& scene) { return checkTables(*shared, scene); });
 }
 
 }  // namespace lategeneration

@@ -26,7 +26,7 @@ void Level::openPanel(const Panel& p) {
   auto panel = node(numbered(kPanelPrefix, p.item));
   panel->visible = true;
   panel->tween({{tr::TweenProp::X, tables_->panelIn.x}, {tr::TweenProp::Y, tables_->panelIn.y}}, kPanelSlideMs);
-  auto close = panel->node(numbered("close", p.item));
+  auto close = panel->node(numbered(kClosePrefix, p.item));
   close->buttonMode = true;
   // A handler more at every opening: a close after k openings runs k times.
   close->on(tr::Ev::Click, [this, item = p.item](tr::Event&) { closePanel(item); });
@@ -53,7 +53,7 @@ void Level::closePanel(int item) {
   // Each set stage in turn, running its frames' scripts: the last set one decides.
   for (const auto& s : p->stages) {
     if (!flag(s.flag)) continue;
-    panel->clip(numbered("obj", item))->gotoAndStop(s.content);
+    panel->clip(numbered(kContentPrefix, item))->gotoAndStop(s.content);
     bar_.itemClip(item)->gotoAndStop(s.icon);
   }
   if (!p->showsItemFirst) {

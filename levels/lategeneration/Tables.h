@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/lategeneration/Generation.h"
 #include "levels/room/Progress.h"
 #include "levels/room/Tables.h"
 #include "runtime/Node.h"
@@ -113,6 +114,8 @@ struct RoomTables {
   // Whether the level hides and shows back_btn by the view's label itself.
   bool currentbg = true;
   tr::Point panelIn{};
+  // The page the end routine leads to: the result page, or the totals page after the last level.
+  room::shellcontract::EndPage endPage = kEndPage;
   std::vector<View> views{};
   std::vector<Panel> panels{};
   std::vector<UseRule> useRules{};

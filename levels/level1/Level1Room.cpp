@@ -1,6 +1,7 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
 #include "levels/level1/Level1Room.h"
 
+#include "levels/level1/Level1TableCheck.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
 #include "levels/room/Names.h"
@@ -13,6 +14,7 @@ namespace {
 // The shell creates the level by its name.
 const bool registered = [] {
   room::registerClass("level1", [](const tr::Symbol* s) { return std::make_shared<Level>(s); });
+  room::registerTableCheck("level1", checkTables);
   return true;
 }();
 }  // namespace
@@ -37,7 +39,7 @@ Level::Level(const tr::Symbol* symbol)
   addFrameScript(1, [this] { gotoAndStop(kRoom); });
   addFrameScript(kRoom, [this] { roomView(); });
   for (int view = 2; view <= 15; ++view)
-    addFrameScript("s" + std::to_string(view), [this, view] { closeUpView(view); });
+    addFrameScript(viewLabel(view), [this, view] { closeUpView(view); });
 }
 
 void Level::exposeFields() {
@@ -89,7 +91,7 @@ void Level::hitfun(tr::Event& e) {
   if (!n || *n < 1 || *n > kHitAreas) return;
   // Hit area 1 leads to the colour lock's clue.
   if (*n == 1) a[17] = true;
-  gotoAndStop("s" + std::to_string(*n + 1));
+  gotoAndStop(viewLabel(*n + 1));
 }
 
 void Level::btn_fun() { gotoAndStop(kRoom); }

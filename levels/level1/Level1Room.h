@@ -18,6 +18,8 @@ namespace level1 {
 inline constexpr int kItems = 20;     // items obj1 to obj20, things thinks1 to thinks20
 inline constexpr int kHitAreas = 14;  // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
+// The label of view N ("s1" the room, "s2" to "s15" its close-ups); hit area N leads to view N + 1.
+inline std::string viewLabel(int view) { return "s" + std::to_string(view); }
 
 class Level;
 // The level a prop or lock of level 1 belongs to, also once its view was left; null for a node

@@ -12,6 +12,7 @@ constexpr int kLastPage = 2;
 constexpr double kFirstAlpha = 0.58;  // an arrow never used yet
 constexpr double kDimAlpha = 0.5;
 constexpr int kPasses = 30;
+}  // namespace
 
 room::SlotBarShape stripShape(int items) {
   room::SlotBarShape s;
@@ -25,10 +26,9 @@ room::SlotBarShape stripShape(int items) {
   s.itemSlotField = "refId";
   return s;
 }
-}  // namespace
 
 Strip::Strip(tr::Clip& level, int items)
-    : bar_(*level.clip("invantory"), stripShape(items)), arrows_(level, arrowNames(), kInput) {}
+    : bar_(*level.clip(kStripBar), stripShape(items)), arrows_(level, arrowNames(), kInput) {}
 
 void Strip::exposeFields(tr::FieldTable& f) {
   f.expose("space", space);

@@ -11,6 +11,10 @@
 namespace level1framework {
 
 inline constexpr int kUsableSlots = 15;  // only these ever hold an item
+inline constexpr const char* kStripBar = "invantory";
+
+// The strip's shape for a level of `items` items: obj1.., taken by their things thinks1...
+room::SlotBarShape stripShape(int items);
 
 class Strip {
  public:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "levels/level8framework/Framework.h"
+#include "levels/level8framework/TableCheck.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/WhiteGlow.h"
@@ -17,8 +18,9 @@ tr::Clip& barOf(tr::Clip& level) {
   if (!bar) throw std::logic_error(std::string("the level's artwork has no inventory bar '") + kBar + "'");
   return *bar.get();
 }
+}  // namespace
 
-room::SlotBarShape shapeOf(const LevelTables& t) {
+room::SlotBarShape barShape(const LevelTables& t) {
   room::SlotBarShape s;
   s.slots = t.slots;
   s.usable = t.slots;
@@ -28,12 +30,11 @@ room::SlotBarShape shapeOf(const LevelTables& t) {
   s.slotItemField = kSlotItemField;
   return s;
 }
-}  // namespace
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const LevelTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
-      bar_(barOf(*this), shapeOf(*tables_)),
+      bar_(barOf(*this), barShape(*tables_)),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Click),
       paged_(bar_, arrows_),
       given_(static_cast<std::size_t>(tables_->items) + 1, false) {
@@ -163,6 +164,7 @@ void Level::disarmOf(tr::Node& node, const std::string& operation) {
 LevelRegistration::LevelRegistration(const std::string& name, LevelTables tables) {
   auto shared = std::make_shared<const LevelTables>(std::move(tables));
   room::registerClass(name, [shared](const tr::Symbol* s) { return std::make_shared<Level>(s, shared); });
+  room::registerTableCheck(name, [shared](const room::SceneView& scene) { return checkTables(*shared, scene); });
 }
 
 }  // namespace level8framework

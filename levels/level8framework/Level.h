@@ -99,6 +99,9 @@ class Level : public tr::Clip, public room::Room, public room::Operations {
   std::vector<bool> given_;    // item N has entered the bar (a thing gives its item once)
 };
 
+// The bar's shape for the level's tables: its slots, items and the framework's names.
+room::SlotBarShape barShape(const LevelTables& t);
+
 // Registers the level class under its name ("level8") with its tables.
 struct LevelRegistration {
   LevelRegistration(const std::string& name, LevelTables tables);

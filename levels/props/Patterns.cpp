@@ -32,12 +32,12 @@ void endfnn(Prop& door) {
 PropClass savingExit(PropClass rows, const SavingExit& e) {
   for (const auto& c : e.shows) rows.add(e.frame, room::showInLevel(c, true));
   for (const auto& c : e.hides) rows.add(e.frame, room::showInLevel(c, false));
-  rows.add(e.frame, [scoresFirst = e.scoresFirst](Prop& door) {
+  rows.add(e.frame, [scoresFirst = e.scoresFirst, saves = e.saves](Prop& door) {
     room::shellcontract::hideOptions();
     room::Room* r = room::roomOf(door, "the exit prop");
     if (!r) return;
     if (scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
-    room::shellcontract::incFunc();
+    if (saves) room::shellcontract::incFunc();
     if (!scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
   });
   rows.add(e.frame, later(e.delayMs, [](Prop& door) {

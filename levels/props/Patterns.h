@@ -32,8 +32,8 @@ PropClass exitFrame(PropClass rows, int frame, int delayMs);
 
 // Exit prop of the later rooms: on `frame` the level's children `shows` are shown and `hides`
 // hidden, the shell's options button hidden, the game saved (incFunc) and then the level scored
-// (or scored first, then saved, where `scoresFirst`), and `delayMs` later the level's end routine
-// runs.
+// (or scored first, then saved, where `scoresFirst`; or only scored, where not `saves`: the last
+// level's exit), and `delayMs` later the level's end routine runs.
 struct SavingExit {
   int frame = 0;
   std::vector<std::string> shows{};
@@ -41,6 +41,7 @@ struct SavingExit {
   int delayMs = 0;
   puzzles::StepReach reach = puzzles::StepReach::OnlyWhileShown;
   bool scoresFirst = false;
+  bool saves = true;
 };
 PropClass savingExit(PropClass rows, const SavingExit& e);
 

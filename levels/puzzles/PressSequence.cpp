@@ -17,12 +17,15 @@ void PressSequence::startfun() {
 }
 
 void PressSequence::allOff() {
+  if (rows_->litGlow)
+    for (int i = 1; i <= rows_->count; ++i) node(rows_->buttons + std::to_string(i))->clearGlow();
   if (rows_->offFrame)
     for (int i = 1; i <= rows_->count; ++i) clip(rows_->buttons + std::to_string(i))->gotoAndStop(rows_->offFrame);
   if (!rows_->progress.empty()) clip(rows_->progress)->gotoAndStop(1);
 }
 
 void PressSequence::complete() {
+  if (rows_->disarmOnSuccess) armPieces(*this, rows_->buttons, rows_->count, tr::Ev::Press, &PressSequence::click_fun, false);
   scheduleSuccess(*this, rows_->stepDelayMs, rows_->reach, rows_->step);
   askInterstitial(*this);
 }
@@ -35,12 +38,13 @@ void PressSequence::click_fun(tr::Event& e) {
   bool right = count < static_cast<int>(order.size()) && st == order[static_cast<std::size_t>(count)] && gateOpen;
   if (right) {
     if (rows_->onFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->onFrame);
+    if (rows_->litGlow) e.currentTarget->setGlow(*rows_->litGlow);
     ++count;
     if (!rows_->progress.empty()) {
       auto progress = clip(rows_->progress);
       progress->gotoAndStop(progress->currentFrame() + 1);
     }
-    if (!rows_->successAt && count == static_cast<int>(order.size())) {
+    if (!rows_->successAt && !rows_->holdAtEnd && count == static_cast<int>(order.size())) {
       count = 0;
       if (rows_->markComplete) rows_->markComplete(*this);
     }
@@ -50,6 +54,10 @@ void PressSequence::click_fun(tr::Event& e) {
   }
   if (rows_->successAt) {
     if (right && count == rows_->successAt) complete();
+    return;
+  }
+  if (rows_->holdAtEnd) {
+    if (count == static_cast<int>(order.size()) && (!rows_->complete || rows_->complete(*this))) complete();
     return;
   }
   if (rows_->complete && rows_->complete(*this)) complete();

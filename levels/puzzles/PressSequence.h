@@ -3,8 +3,10 @@
 // and counts; any other press turns every button off and starts again; the last right press sets
 // the room's complete flag. After every press, while it is complete, an interstitial is asked
 // for and the delayed step is scheduled. In the other form a progress clip shows the right presses
-// and the press that reaches a set number completes it. No listener is ever removed.
+// and the press that reaches a set number completes it. In the held form the counter stays at the
+// end of the order until the gate lets it complete. Listeners are removed only where the rows say.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,14 @@ struct PressSequenceRows {
   // sequence (interstitial, step); the buttons after it in the order count on without a success.
   int successAt = 0;
   StepReach reach = StepReach::EvenWhenLeft;
+  // The held form: the last right press keeps the counter at the end of the order, so the next
+  // press starts again; after every press, with the counter there and `complete` holding (none:
+  // always), the sequence is complete.
+  bool holdAtEnd = false;
+  // Complete, the buttons lose their hand cursor and listeners.
+  bool disarmOnSuccess = false;
+  // A lit button's glow, taken off again by every reset.
+  std::optional<tr::Glow> litGlow{};
 };
 
 class PressSequence : public tr::Clip {

@@ -5,6 +5,7 @@
 // through these hooks, so each room framework supplies its own.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/Clip.h"
 
@@ -15,6 +16,8 @@ namespace puzzles {
 using Gate = std::function<bool(tr::Node& puzzle)>;
 // A step acting on the puzzle's room: a write of its solved flag, the delayed success step.
 using PuzzleStep = std::function<void(tr::Node& puzzle)>;
+// What a puzzle tells its room after a press: the frames of its pieces, piece 1 first.
+using FrameRecord = std::function<void(tr::Node& puzzle, const std::vector<int>& frames)>;
 
 // Which rooms' rule the success step follows: in the early rooms it acts on the level also once
 // the puzzle's view was left; in the later rooms it reaches the level from the puzzle's place on

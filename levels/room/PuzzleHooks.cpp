@@ -22,6 +22,13 @@ puzzles::Gate iconShows(int item, int frame) {
   };
 }
 
+puzzles::FrameRecord writeCounts(std::string prefix) {
+  return [prefix = std::move(prefix)](tr::Node& puzzle, const std::vector<int>& frames) {
+    if (Room* r = roomOfPuzzle(puzzle))
+      for (std::size_t i = 0; i < frames.size(); ++i) r->count(prefix + std::to_string(i + 1)) = frames[i];
+  };
+}
+
 puzzles::PuzzleStep writeFlag(std::string name) {
   return [name = std::move(name)](tr::Node& puzzle) {
     if (Room* r = roomOfPuzzle(puzzle)) r->flag(name) = true;

@@ -17,6 +17,8 @@ puzzles::PuzzleStep dropClue(int freefun);              // the room's freefunN
 puzzles::PuzzleStep goTo(std::string view);             // the level to a view
 puzzles::PuzzleStep sendTo(std::string prop, int frame); // the level's child, in the view shown then
 puzzles::PuzzleStep offerThing(std::string thing);      // the puzzle's own child offered as a thing
+// The room's counts prefix1, prefix2, ... take the frames of pieces 1, 2, ... ("myvar").
+puzzles::FrameRecord writeCounts(std::string prefix);
 puzzles::PuzzleStep steps(std::vector<puzzles::PuzzleStep> all);  // in order
 
 // The success step of the early rooms: the solved flag written, then the room's freefunN

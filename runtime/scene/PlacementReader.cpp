@@ -69,7 +69,7 @@ Placement readPlacement(const JsonField& field, const Symbol& parent, std::size_
   placement.to = parent.totalFrames();
   if (isClip) {
     field.allowKeys({"symbol", "name", "class", "at", "size", "scale", "frames", "depth", "visible", "alpha", "plays",
-                     "mouseEnabled"},
+                     "mouseEnabled", "hitThrough"},
                     "a clip placement");
     placement.kind = PlacementKind::Clip;
     placement.symbol = field.get("symbol")->nonEmptyText();
@@ -77,7 +77,7 @@ Placement readPlacement(const JsonField& field, const Symbol& parent, std::size_
     if (auto f = field.get("plays")) placement.plays = f->flag();
   } else {
     field.allowKeys({"text", "name", "at", "size", "scale", "frames", "depth", "visible", "alpha", "mouseEnabled",
-                     "font", "color", "align", "bold"},
+                     "hitThrough", "font", "color", "align", "bold"},
                     "a text placement");
     placement.kind = PlacementKind::Text;
     placement.text = field.get("text")->text();
@@ -104,6 +104,7 @@ Placement readPlacement(const JsonField& field, const Symbol& parent, std::size_
   if (auto f = field.get("visible")) placement.visible = f->flag();
   if (auto f = field.get("alpha")) placement.alpha = f->numberWithin(0, 1);
   if (auto f = field.get("mouseEnabled")) placement.mouseEnabled = f->flag();
+  if (auto f = field.get("hitThrough")) placement.hitThrough = f->flag();
   return placement;
 }
 

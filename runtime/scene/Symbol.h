@@ -58,6 +58,7 @@ struct Placement {
   double alpha = 1;
   bool plays = false;      // the instance plays its timeline instead of resting on frame 1
   bool mouseEnabled = true;
+  bool hitThrough = false;  // a picture only: touches pass through it and all it holds
   std::string text;        // text fields: initial text
   TextStyle style;         // text fields
   std::size_t order = 0;   // position in the file, to break depth ties

@@ -80,7 +80,8 @@ int sleepMs(const Runtime& rt, std::int64_t wallNow) {
   return static_cast<int>(std::clamp<std::int64_t>(next - wallNow, 0, kLongestSleepMs));
 }
 
-// False when SDL chose a driver that shows nothing, unless it was asked for by name.
+}  // namespace
+
 bool windowShowable() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver) return false;
@@ -89,6 +90,8 @@ bool windowShowable() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   return asked && chosen == asked;
 }
+
+namespace {
 
 bool exitRequested(Runtime& rt) { return rt.services().app && rt.services().app->exitRequested(); }
 

@@ -18,4 +18,8 @@ struct WindowOptions {
 // closed, then returns 0; returns 2 with a message on standard error when no window can be made.
 int runWindow(Runtime& rt, const WindowOptions& options);
 
+// With video started: false when SDL chose a driver that shows nothing (no display found),
+// unless that driver was asked for by name. runWindow opens no window then.
+bool windowShowable();
+
 }  // namespace tr

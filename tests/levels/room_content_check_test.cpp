@@ -2,6 +2,7 @@
 // is found and named by its level, row and path, on a small room of two views.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,33 +11,9 @@
 #include "levels/room/ContentCheck.h"
 #include "levels/room/Registration.h"
 #include "runtime/Clip.h"
+#include "tests/support/CheckedRoom.h"
 
 namespace {
-
-// bg1 holds hit1, the bar and a drawer; "zoom1" holds the locker with its lock and hot spot,
-// thing1 and a link; panel1 with close1 stands on every frame.
-constexpr const char* kScene = R"({
-  "symbols": {
-    "room": {
-      "class": "checkedRoom",
-      "labels": ["bg1", "zoom1"],
-      "children": [
-        {"symbol": "bar", "name": "storagedevice", "frames": [1, 2]},
-        {"symbol": "box", "name": "hit1", "frames": "bg1"},
-        {"symbol": "box", "name": "drawer", "frames": "bg1"},
-        {"symbol": "locker", "name": "locker", "frames": "zoom1"},
-        {"symbol": "box", "name": "thing1", "frames": "zoom1"},
-        {"symbol": "box", "name": "link", "frames": "zoom1"},
-        {"symbol": "panel", "name": "panel1", "frames": [1, 2]}
-      ]
-    },
-    "bar": {"children": [{"symbol": "box", "name": "stobj1"}, {"symbol": "box", "name": "stobj2"}]},
-    "locker": {"frames": 2, "children": [{"symbol": "lock", "name": "lock1", "frames": 2}]},
-    "lock": {"children": [{"symbol": "box", "name": "hitstobj5"}]},
-    "panel": {"children": [{"symbol": "box", "name": "close1"}]},
-    "box": {}
-  }
-})";
 
 generation1::RoomTables goodTables() {
   generation1::RoomTables t;
@@ -60,15 +37,11 @@ generation1::RoomTables goodTables() {
 
 std::vector<std::string> faultsOf(const generation1::RoomTables& t) {
   tr::SymbolLibrary library;
-  library.loadText(kScene, "checked-room.json");
+  library.loadText(fixture::kCheckedRoomScene, "checked-room.json");
   return generation1::checkTables(t, room::SceneView(library, *library.find("room")));
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const auto& l : lines) all += l + "\n";
-  return all;
-}
+using fixture::joined;
 
 TEST(RoomContentCheck, TablesThatMatchTheirSceneHaveNoFault) { EXPECT_EQ(joined(faultsOf(goodTables())), ""); }
 
@@ -121,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoomContentCheck, ClassesTheSceneNamesMustBeRegistered) {
   tr::SymbolLibrary library;
-  library.loadText(kScene, "checked-room.json");
+  library.loadText(fixture::kCheckedRoomScene, "checked-room.json");
   tr::ClassRegistry registry;
   EXPECT_EQ(joined(room::checkClasses(library, registry)),
             "checked-room.json: symbol 'room' names the class 'checkedRoom', which the game does not have\n");
@@ -149,8 +122,9 @@ TEST(RoomContentCheck, AClassNameRegisteredTwiceIsAFaultAndTheFirstStays) {
 TEST(RoomContentCheck, TheShippedLevelsMatchTheirScenes) {
   // The game's own content: every registered level, its classes, no name registered twice.
   tr::SymbolLibrary library;
-  for (const char* level : {"level1", "level2", "level3", "level4", "level5", "level6"})
-    library.loadFile(std::string(TR_TESTS_DIR) + "/../assets/scenes/" + level + ".json");
+  for (const auto& e : std::filesystem::directory_iterator(std::string(TR_TESTS_DIR) + "/../assets/scenes"))
+    if (e.path().filename().string().starts_with("level") && e.path().extension() == ".json")
+      library.loadFile(e.path().string());
   std::vector<std::string> faults = room::checkLevels(library);
   EXPECT_EQ(joined(faults), "");
 }

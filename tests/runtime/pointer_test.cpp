@@ -89,6 +89,47 @@ INSTANTIATE_TEST_SUITE_P(
                               ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A dialog above the panel: its box (100 x 100 at 300, 300) and a dimmer over the whole view.
+// The dimmer is a child of the dialog, so unless it lets touches through, the dialog takes every
+// press on the view, even with the dimmer's own mouseEnabled off.
+struct DimmedCase {
+  const char* name;
+  bool dimmerMouseEnabled, dimmerHitThrough;
+  const char* onButton;  // what a press at the panel's button takes
+};
+void PrintTo(const DimmedCase& c, std::ostream* os) { *os << c.name; }
+
+class DimmedDialog : public ::testing::TestWithParam<DimmedCase> {};
+
+TEST_P(DimmedDialog, APressThroughTheDimmerReachesWhatLiesBeneathOnlyWhenItIsHitThrough) {
+  View v;
+  v.at("cover").visible = false;
+  v.book.add("dimmer", 1, 400, 400);
+  Symbol& dialog = v.book.add("dialog");
+  place(dialog, "dim", "dimmer", 1, 1);
+  place(dialog, "box", "square", 1, 1, 300, 300);
+  auto d = v.rt.instantiate("dialog");
+  d->name = "dialog";
+  v.root->addChild(d);
+  Node& dim = v.at("dialog.dim");
+  dim.mouseEnabled = GetParam().dimmerMouseEnabled;
+  dim.hitThrough = GetParam().dimmerHitThrough;
+
+  auto at = [&](double x, double y) {
+    Node* hit = v.rt.hitTest(x, y);
+    return hit ? pathOf(*hit) : std::string();
+  };
+  EXPECT_EQ(at(100, 100), GetParam().onButton);
+  EXPECT_EQ(at(350, 350), "dialog.box") << "the dialog's own box takes its presses";
+  if (GetParam().dimmerHitThrough) EXPECT_EQ(at(20, 20), "") << "nothing beneath: the press reaches the view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DimmedDialog,
+                         ::testing::Values(DimmedCase{"TouchableDimmer", true, false, "dialog.dim"},
+                                           DimmedCase{"MouseDisabledDimmerStillWidensTheDialog", false, false, "dialog"},
+                                           DimmedCase{"HitThroughDimmer", true, true, "panel.button"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Pointer, AClickNeedsTheReleaseOnTheInstanceThatTookThePress) {
   View v;
   v.at("cover").visible = false;

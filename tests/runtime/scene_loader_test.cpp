@@ -157,6 +157,7 @@ TEST(SceneLoader, ReadsEveryFieldOfASmallRoom) {
   EXPECT_EQ(thing.alpha, 0.25);
   EXPECT_TRUE(thing.plays);
   EXPECT_FALSE(thing.mouseEnabled);
+  EXPECT_TRUE(thing.hitThrough);
 
   const Placement& hit = room->placements[1];
   EXPECT_EQ(hit.from, 1);  // ["bg1", 2]
@@ -164,6 +165,7 @@ TEST(SceneLoader, ReadsEveryFieldOfASmallRoom) {
   EXPECT_FALSE(hit.width.has_value());
   EXPECT_TRUE(hit.visible);
   EXPECT_FALSE(hit.plays);
+  EXPECT_FALSE(hit.hitThrough);
 
   const Placement& open = room->placements[2];
   EXPECT_EQ(open.from, 2);  // "zoom1" runs to the frame before the next label

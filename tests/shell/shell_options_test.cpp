@@ -131,6 +131,23 @@ TEST(ExitDialog, TheBackKeyDuringTheFadeKeepsTheDialog) {
   EXPECT_TRUE(g.shell().clockRunning(2)) << "the game behind goes on";
 }
 
+// The dialog dims the page, but a finger on the options button beside it still reaches the
+// button: the game behind the dialog stays live.
+TEST(ExitDialog, APressBesideTheDialogReachesTheGameThroughItsDimmer) {
+  ShellGame g;
+  ASSERT_TRUE(g.playLevel(2));
+  g.run("key back");
+  auto dialog = g.shell().node("gamesClose_mc");
+  ASSERT_TRUE(dialog->visible);
+  tr::Point button = g.shell().node("options")->boundsInStage().centre();
+  ASSERT_FALSE(dialog->childNamed("back")->boundsInStage().contains(button)) << "the button lies beside the dialog";
+  g.run("tap " + std::to_string(int(button.x)) + " " + std::to_string(int(button.y)));
+  g.wait(600);
+  EXPECT_TRUE(g.shell().node("stopPanel")->visible) << "the options panel opened";
+  EXPECT_EQ(g.shell().node("optionsPanel")->y, 350);
+  EXPECT_TRUE(dialog->visible) << "the dialog stays";
+}
+
 TEST(ExitDialog, YesStopsTheMusicAndEndsTheGame) {
   ShellGame g;
   g.toMenu();
