@@ -75,7 +75,8 @@ int SDL_RenderClear(SDL_Renderer* renderer) {
 
 int SDL_SetRenderDrawColor(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
   static auto f = bench::real<int (*)(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8)>("SDL_SetRenderDrawColor");
-  if (bench::g_recording) bench::record({.kind = DrawCall::DrawColor, .renderer = renderer, .r = r, .g = g, .b = b, .a = a});
+  if (bench::g_recording)
+    bench::record({.kind = DrawCall::DrawColor, .renderer = renderer, .r = r, .g = g, .b = b, .a = a});
   return f(renderer, r, g, b, a);
 }
 
@@ -101,7 +102,8 @@ int SDL_RenderFillRectsF(SDL_Renderer* renderer, const SDL_FRect* rects, int cou
 }
 
 int SDL_RenderCopyF(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect* dst) {
-  static auto f = bench::real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*)>("SDL_RenderCopyF");
+  static auto f =
+      bench::real<int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*)>("SDL_RenderCopyF");
   if (bench::g_recording) {
     DrawCall c{.kind = DrawCall::Copy, .renderer = renderer, .texture = texture, .hasSrc = src != nullptr};
     if (src) c.src = *src;

@@ -41,7 +41,8 @@ LevelPlaying::LevelPlaying(int level)
   shell.gotoAndStop(shell::kLevelPage);
   rt().advance(1000);
   level_ = shell.bgClip.get();
-  if (!level_ || level_->totalFrames() < 2) throw std::runtime_error("level " + std::to_string(level) + " did not start");
+  if (!level_ || level_->totalFrames() < 2)
+    throw std::runtime_error("level " + std::to_string(level) + " did not start");
   startView_ = level_->currentFrame();
 }
 

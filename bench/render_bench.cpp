@@ -90,7 +90,8 @@ struct FullView {
       if (i % 2 == 0) c->gotoAndStop(2);
       c->on(Ev::Click, [](Event&) {});
     }
-    for (int i = 1; i <= 5; ++i) root->findPath("storagedevice.stobj" + std::to_string(i))->on(Ev::Click, [](Event&) {});
+    for (int i = 1; i <= 5; ++i)
+      root->findPath("storagedevice.stobj" + std::to_string(i))->on(Ev::Click, [](Event&) {});
   }
 };
 

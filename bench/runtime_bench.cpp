@@ -45,7 +45,9 @@ class BenchLevel : public Clip {
     }
     clip("stop_mc")->visible = false;
   }
-  void thingPressed(Event& e) { open[static_cast<std::size_t>(numberAfterPrefix(e.target->name, 5).value_or(0))] = true; }
+  void thingPressed(Event& e) {
+    open[static_cast<std::size_t>(numberAfterPrefix(e.target->name, 5).value_or(0))] = true;
+  }
   std::vector<bool> open;
 };
 TR_REGISTER_CLASS(BenchLevel);

@@ -5,8 +5,8 @@
 //   BM_BareSdlWindow: a window opened and one frame shown. The window benches need a display
 //   (run them under Xvfb).
 #include <benchmark/benchmark.h>
-#include <signal.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -36,5 +36,4 @@ struct ClassRegistration {
 
 // Registers a clip class under its own name: TR_REGISTER_CLASS(level2).
 #define TR_REGISTER_CLASS(Type) static const ::tr::ClassRegistration<Type> trRegistration_##Type(#Type)
-#define TR_REGISTER_CLASS_AS(Type, Name) \
-  static const ::tr::ClassRegistration<Type> trRegistration_##Type(Name)
+#define TR_REGISTER_CLASS_AS(Type, Name) static const ::tr::ClassRegistration<Type> trRegistration_##Type(Name)

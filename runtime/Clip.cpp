@@ -110,16 +110,21 @@ void Clip::insertPlaced(const std::shared_ptr<Node>& child, std::size_t placemen
   Node* previous = next ? nullptr : shownPlacedChild(placementIndex, false);
   placed_[placementIndex] = child;
   markPlaced(placementIndex, true);
-  if (next) attachBeside(child, next, false);
-  else if (previous) attachBeside(child, previous, true);
-  else attachBefore(child, order_.begin());
+  if (next)
+    attachBeside(child, next, false);
+  else if (previous)
+    attachBeside(child, previous, true);
+  else
+    attachBefore(child, order_.begin());
 }
 
 void Clip::markPlaced(std::size_t i, bool shown) {
   if (shownPlacements_.size() * 64 <= i) shownPlacements_.resize(i / 64 + 1, 0);
   std::uint64_t bit = std::uint64_t{1} << (i % 64);
-  if (shown) shownPlacements_[i / 64] |= bit;
-  else shownPlacements_[i / 64] &= ~bit;
+  if (shown)
+    shownPlacements_[i / 64] |= bit;
+  else
+    shownPlacements_[i / 64] &= ~bit;
 }
 
 // The nearest placement after (or before) `from` whose instance is a child of this clip now.

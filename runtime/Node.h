@@ -66,7 +66,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // A picture only (a modal layer's dimmer): neither it nor anything in it takes a touch or adds to
   // the area its parent takes touches on, so a press passes through to what lies beneath.
   bool hitThrough = false;
-  bool buttonMode = false;  // hand cursor on hover
+  bool buttonMode = false;       // hand cursor on hover
   double width = 0, height = 0;  // the node's own rectangle (draws and takes hits)
 
   double alpha() const { return alpha_; }
@@ -85,7 +85,7 @@ class Node : public std::enable_shared_from_this<Node> {
   void addChildAt(std::shared_ptr<Node> child, std::size_t index);
   void removeChild(Node* child);
   void removeFromParent();
-  void raiseToTop(Node* child);  // the child lies over its siblings
+  void raiseToTop(Node* child);                  // the child lies over its siblings
   std::size_t indexOf(const Node* child) const;  // numChildren() when it is not a child
 
   // Lookup by instance name among the current children, first in depth order; dotted paths go
@@ -195,8 +195,8 @@ class Node : public std::enable_shared_from_this<Node> {
   void leftStage();
 
   Node* parent_ = nullptr;
-  ChildList order_;            // the children, bottom first: they are owned here
-  ChildList::iterator place_;  // where this node stands in its parent's list
+  ChildList order_;                                      // the children, bottom first: they are owned here
+  ChildList::iterator place_;                            // where this node stands in its parent's list
   mutable std::vector<std::shared_ptr<Node>> children_;  // order_ as handed out, when fresh
   mutable bool childrenStale_ = false;
   mutable std::size_t index_ = 0;  // in the parent's children_ when that is fresh

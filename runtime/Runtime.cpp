@@ -151,8 +151,8 @@ void Runtime::runTimer(TimerKey key) {
 void Runtime::advance(std::int64_t ms) {
   // The clock stops at its last millisecond rather than wrap.
   ms = std::max<std::int64_t>(ms, 0);
-  std::int64_t target = ms > std::numeric_limits<std::int64_t>::max() - now_ ? std::numeric_limits<std::int64_t>::max()
-                                                                           : now_ + ms;
+  std::int64_t target =
+      ms > std::numeric_limits<std::int64_t>::max() - now_ ? std::numeric_limits<std::int64_t>::max() : now_ + ms;
   while (true) {
     std::int64_t frameAt = nextFrameTime();
     auto timerAt = nextTimerTime();
@@ -231,9 +231,7 @@ void Runtime::watchEnterFrame(Node& node) {
   frameListeners_.push_back(node.life());
 }
 
-bool Runtime::animating() const {
-  return !tweens_.empty() || !frameListeners_.empty() || anyPlaying(*stage_);
-}
+bool Runtime::animating() const { return !tweens_.empty() || !frameListeners_.empty() || anyPlaying(*stage_); }
 
 // ---- tweens ----------------------------------------------------------------------------------
 
@@ -262,9 +260,7 @@ void write(Node& n, TweenProp p, double v) {
 // One standard ease: out, quadratic.
 double ease(double t) { return 1 - (1 - t) * (1 - t); }
 
-bool gone(const std::shared_ptr<NodeLife>& life) {
-  return !life->node || life->node->ownerDiscarded();
-}
+bool gone(const std::shared_ptr<NodeLife>& life) { return !life->node || life->node->ownerDiscarded(); }
 }  // namespace
 
 void Runtime::tween(Node& node, std::vector<TweenTo> to, int ms, std::function<void()> done) {
@@ -312,7 +308,7 @@ void Runtime::updateTweens() {
       // There and back, then a rest, for ever.
       std::int64_t cycle = 2 * std::max<std::int64_t>(it->duration, 1) + it->repeatDelay;
       std::int64_t phase = elapsed % cycle;
-      double k = phase < it->duration ? double(phase) / it->duration
+      double k = phase < it->duration       ? double(phase) / it->duration
                  : phase < 2 * it->duration ? 1 - double(phase - it->duration) / it->duration
                                             : 0;
       for (auto& c : it->channels) write(n, c.prop, c.from + (c.to - c.from) * ease(k));
@@ -445,7 +441,8 @@ void Runtime::pointerUp(double x, double y) {
   pressed_.reset();
   dispatchBubbling(Ev::Release, path, x, y);
   // A click needs the release on the very instance that took the press, still shown.
-  if (pressed && pressed == path.front() && pressed->onStage()) dispatchBubbling(Ev::Click, pathOf(pressed.get()), x, y);
+  if (pressed && pressed == path.front() && pressed->onStage())
+    dispatchBubbling(Ev::Click, pathOf(pressed.get()), x, y);
 }
 
 // ---- application -----------------------------------------------------------------------------

@@ -7,8 +7,10 @@ namespace shell {
 
 namespace {
 void showOrRequest(tr::AdService& ads, tr::AdKind kind, const std::string& unitId) {
-  if (ads.ready(kind)) ads.show(kind);
-  else ads.load(kind, unitId);
+  if (ads.ready(kind))
+    ads.show(kind);
+  else
+    ads.load(kind, unitId);
 }
 }  // namespace
 

@@ -57,8 +57,7 @@ void Mainclass::unlockTiles() {
 namespace {
 // Slides the strip to a strip page; the arrows change at once, not at the end of the move.
 void moveStrip(tr::Node& strip, tr::Node& nextArrow, tr::Node& prevArrow, int page) {
-  strip.tween({{tr::TweenProp::X, kStripX[static_cast<std::size_t>(page)]}, {tr::TweenProp::Y, kStripY}},
-              kStripMoveMs);
+  strip.tween({{tr::TweenProp::X, kStripX[static_cast<std::size_t>(page)]}, {tr::TweenProp::Y, kStripY}}, kStripMoveMs);
   nextArrow.visible = page > 0;
   prevArrow.visible = page < static_cast<int>(kStripX.size()) - 1;
 }

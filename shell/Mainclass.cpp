@@ -105,8 +105,10 @@ void Mainclass::menuPage() {
   startfunloc();
   node("play_btn")->buttonMode = true;
   node("play_btn")->on(tr::Ev::Press, this, &Mainclass::playfun);
-  if (!pauseSoundVar) startMusic();
-  else stopAllSound();
+  if (!pauseSoundVar)
+    startMusic();
+  else
+    stopAllSound();
   auto& app = tr::Runtime::current().app();
   app.on(tr::Ev::Activate, this, &Mainclass::onActivate);
   app.on(tr::Ev::Deactivate, this, &Mainclass::onDeactivate);

@@ -34,10 +34,10 @@ class Mainclass : public tr::Clip {
   explicit Mainclass(const tr::Symbol* symbol);
 
   // ---- fields read and written by the levels and the driver ----
-  int lev = 12;                // the level being played or last chosen
+  int lev = 12;                                                     // the level being played or last chosen
   std::shared_ptr<tr::Clip> bgClip = std::make_shared<tr::Clip>();  // the level object playing
-  double selectCnt = 12;       // unlocked level tiles
-  int strloc = 1;              // language, 1 to 33
+  double selectCnt = 12;                                            // unlocked level tiles
+  int strloc = 1;                                                   // language, 1 to 33
   std::string loc1;            // the picked language's name ("" while none was picked)
   int loc2 = 0;                // the frame of its flag (0 while none was picked)
   int videoCnt = 1;            // result pages seen this run, for the video advert
@@ -54,8 +54,8 @@ class Mainclass : public tr::Clip {
   // getLanguage() and read commanString2.
   std::string commanString1, commanString2;
   // The shell's own lookup keys ("" when not active).
-  std::string getstring1, getstring3 = "IDS_TR_ARE_YOU_SURE=", getstring4 = "IDS_TR_YES=",
-                          getstring5 = "IDS_TR_NO=", getstring7;
+  std::string getstring1,
+      getstring3 = "IDS_TR_ARE_YOU_SURE=", getstring4 = "IDS_TR_YES=", getstring5 = "IDS_TR_NO=", getstring7;
 
   // Advert ids and links, from the settings.
   std::string appID, bannerID, fullID, videoID;

@@ -77,8 +77,7 @@ void MoreGamesPanel::linkPressed(tr::Event& e) {
 }
 
 void MoreGamesPanel::closePanel() {
-  if (auto* shell = shellOf(*this))
-    shell->node("gamesPanel_mc")->tween({{tr::TweenProp::Y, 1500}}, 700);
+  if (auto* shell = shellOf(*this)) shell->node("gamesPanel_mc")->tween({{tr::TweenProp::Y, 1500}}, 700);
 }
 
 }  // namespace shell

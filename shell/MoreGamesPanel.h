@@ -13,7 +13,7 @@ class MoreGamesPanel : public tr::Clip {
  public:
   explicit MoreGamesPanel(const tr::Symbol* symbol);
 
-  bool movePanVar = false;             // a scroll move is under way
+  bool movePanVar = false;                // a scroll move is under way
   std::array<std::string, 18> linkArray;  // index 1 to 17, in the order of link1 to link17
   int lk = 0;
 

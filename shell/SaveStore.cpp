@@ -43,8 +43,10 @@ void Mainclass::incFunc() {
     if (selectCnt < lev + 1) selectCnt = lev + 1;
     write(sharedObj, "selectCnt", selectCnt);
   }
-  keepFirst(gameScore, "gameScore", [&](int n) { return stored.gameScore(n); }, sharedObj);
-  keepFirst(timeCount, "timeCount", [&](int n) { return stored.timeCount(n); }, sharedObj);
+  keepFirst(
+      gameScore, "gameScore", [&](int n) { return stored.gameScore(n); }, sharedObj);
+  keepFirst(
+      timeCount, "timeCount", [&](int n) { return stored.timeCount(n); }, sharedObj);
   flush(sharedObj);
 }
 

@@ -1,9 +1,8 @@
 #include "shell/Settings.h"
 
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "runtime/Runtime.h"
 
@@ -30,8 +29,7 @@ void links(const json& object, const std::string& key, std::array<std::string, S
   constexpr std::size_t count = Size - 1;
   auto it = object.find(key);
   if (it == object.end()) fail(file, key + " is missing");
-  if (!it->is_array() || it->size() != count)
-    fail(file, key + " is not a list of " + std::to_string(count) + " links");
+  if (!it->is_array() || it->size() != count) fail(file, key + " is not a list of " + std::to_string(count) + " links");
   for (std::size_t i = 0; i < count; ++i) {
     const json& link = (*it)[i];
     if (!isNonEmptyText(link)) fail(file, key + "[" + std::to_string(i) + "] is not a non-empty text");

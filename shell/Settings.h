@@ -12,12 +12,12 @@ struct SettingsError : std::runtime_error {
 };
 
 struct Settings {
-  std::string appID;     // the advertising application id
-  std::string bannerID;  // banner unit
-  std::string fullID;    // interstitial unit
-  std::string videoID;   // video unit
-  std::string storePage;      // this game's page in the app store
-  std::string developerPage;  // the developer's page there
+  std::string appID;                         // the advertising application id
+  std::string bannerID;                      // banner unit
+  std::string fullID;                        // interstitial unit
+  std::string videoID;                       // video unit
+  std::string storePage;                     // this game's page in the app store
+  std::string developerPage;                 // the developer's page there
   std::array<std::string, 13> walkthroughs;  // index 1 to 12, one video per level
   std::array<std::string, 18> moreGames;     // index 1 to 17, the more-games panel's links
 };

@@ -13,8 +13,8 @@ class StoredValues {
  public:
   explicit StoredValues(const tr::KeyValueStore* store) : store_(store) {}
 
-  std::optional<int> strloc() const;              // 1 to 33
-  std::optional<double> selectCnt() const;        // 1 to 12
+  std::optional<int> strloc() const;        // 1 to 33
+  std::optional<double> selectCnt() const;  // 1 to 12
   // The picked language's name and flag frame, only together, and only when the name is that
   // of `language` (the restored `strloc`).
   std::optional<std::pair<std::string, int>> pickedLanguage(int language) const;

@@ -1,8 +1,8 @@
 #include "app/driver/Driver.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -48,7 +48,8 @@ std::optional<std::int64_t> countArgument(const std::string& verb, const std::ve
   if (args.size() == 1) {
     const std::string& s = args[0];
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (p != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) n = -1;
+    if (p != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+      n = -1;
     else if (ec == std::errc::result_out_of_range || n > most) {
       error = fail(verb + " takes at most " + std::to_string(most) + ": " + usage);
       return std::nullopt;
@@ -161,8 +162,10 @@ CommandResult Driver::act(const std::string& verb, const std::vector<std::string
   }
   if (verb == "focus") {
     if (args.size() != 1 || (args[0] != "in" && args[0] != "out")) return fail("focus in | focus out");
-    if (args[0] == "in") rt.activate();
-    else rt.deactivate();
+    if (args[0] == "in")
+      rt.activate();
+    else
+      rt.deactivate();
     return {};
   }
   if (verb == "restart") {
@@ -199,12 +202,15 @@ CommandResult Driver::act(const std::string& verb, const std::vector<std::string
   if (verb == "log") return {true, rt.services().log->take()};
   if (verb == "ads") {
     auto& ads = *rt.services().ads;
-    if (args.size() == 2 && args[0] == "ready" && args[1] == "interstitial") ads.makeReady(tr::AdKind::Interstitial);
-    else if (args.size() == 2 && args[0] == "ready" && args[1] == "video") ads.makeReady(tr::AdKind::Video);
+    if (args.size() == 2 && args[0] == "ready" && args[1] == "interstitial")
+      ads.makeReady(tr::AdKind::Interstitial);
+    else if (args.size() == 2 && args[0] == "ready" && args[1] == "video")
+      ads.makeReady(tr::AdKind::Video);
     else if (args.size() == 1 && args[0] == "close") {
       if (!ads.showing()) return fail("no advert is shown");
       ads.close();
-    } else return fail("ads ready interstitial | ads ready video | ads close");
+    } else
+      return fail("ads ready interstitial | ads ready video | ads close");
     return {};
   }
   if (verb == "monkey") {
@@ -249,9 +255,12 @@ CommandResult Driver::pointerAt(const std::string& verb, const std::vector<std::
   } else {
     return fail(verb + " takes X Y or a node path");
   }
-  if (verb == "move") rt.pointerMove(p.x, p.y);
-  else if (verb == "down") rt.pointerDown(p.x, p.y);
-  else if (verb == "up") rt.pointerUp(p.x, p.y);
+  if (verb == "move")
+    rt.pointerMove(p.x, p.y);
+  else if (verb == "down")
+    rt.pointerDown(p.x, p.y);
+  else if (verb == "up")
+    rt.pointerUp(p.x, p.y);
   else {
     rt.pointerMove(p.x, p.y);
     rt.pointerDown(p.x, p.y);
@@ -265,7 +274,8 @@ CommandResult Driver::shot(const std::string& file) {
   std::string path = file;
   if (!file.empty() && file.front() != '/') path = game_.options().shotsDir + "/" + file;
   std::error_code ignored;
-  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty()) std::filesystem::create_directories(dir, ignored);
+  if (auto dir = std::filesystem::path(path).parent_path(); !dir.empty())
+    std::filesystem::create_directories(dir, ignored);
   std::string error;
   if (!writeShot_(game_.runtime(), path, error)) return fail("shot " + path + ": " + error);
   return {};
@@ -412,8 +422,10 @@ void Driver::runRepl(std::istream& in, std::ostream& out) {
     }
     for (char& c : r.text)
       if (c == '\n' || c == '\r') c = ' ';
-    if (!r.ok) out << "error: " << r.text << "\n";
-    else out << (r.text.empty() ? "ok" : r.text) << "\n";
+    if (!r.ok)
+      out << "error: " << r.text << "\n";
+    else
+      out << (r.text.empty() ? "ok" : r.text) << "\n";
     out.flush();
   }
 }

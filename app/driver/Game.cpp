@@ -31,8 +31,10 @@ tr::Services headlessServices(const GameOptions& o, std::function<void(int, std:
   s.ads = std::make_unique<tr::HeadlessAds>(s.log, std::move(delay), o.adsDelayMs);
   s.browser = std::make_unique<tr::HeadlessBrowser>(s.log);
   s.app = std::make_unique<tr::HeadlessApp>(s.log);
-  if (o.seed) s.random = std::make_unique<tr::SeededRandom>(*o.seed);
-  else s.random = std::make_unique<tr::SeededRandom>();
+  if (o.seed)
+    s.random = std::make_unique<tr::SeededRandom>(*o.seed);
+  else
+    s.random = std::make_unique<tr::SeededRandom>();
   return s;
 }
 
@@ -80,8 +82,10 @@ void Game::start() {
       std::sort(files.begin(), files.end());
       // The start needs the shell's scene only; each level's is read when the level is built.
       for (const auto& f : files) {
-        if (isLevelScene(f)) unread.push_back(f.string());
-        else library->loadFile(f.string());
+        if (isLevelScene(f))
+          unread.push_back(f.string());
+        else
+          library->loadFile(f.string());
       }
     }
     try {
@@ -127,10 +131,13 @@ void Game::start() {
 const tr::Symbol* Game::findSymbol(const std::string& name) {
   if (const tr::Symbol* s = library_->find(name)) return s;
   if (unread_.empty()) return nullptr;
-  auto own = std::find_if(unread_.begin(), unread_.end(), [&](const std::string& f) { return fs::path(f).stem() == name; });
+  auto own =
+      std::find_if(unread_.begin(), unread_.end(), [&](const std::string& f) { return fs::path(f).stem() == name; });
   std::vector<std::string> reading;
-  if (own != unread_.end()) reading.push_back(*own), unread_.erase(own);
-  else reading.swap(unread_);
+  if (own != unread_.end())
+    reading.push_back(*own), unread_.erase(own);
+  else
+    reading.swap(unread_);
   for (const auto& f : reading) library_->loadFile(f);
   library_->validate();
   checkContent(*library_);

@@ -19,7 +19,8 @@ struct StartupError : std::runtime_error {
 };
 
 // Builds the services; `delay` is the runtime's one-shot delay, for the advert stand-in.
-using ServicesFactory = std::function<tr::Services(const GameOptions&, std::function<void(int, std::function<void()>)> delay)>;
+using ServicesFactory =
+    std::function<tr::Services(const GameOptions&, std::function<void(int, std::function<void()>)> delay)>;
 
 tr::Services headlessServices(const GameOptions& options, std::function<void(int, std::function<void()>)> delay);
 

@@ -31,20 +31,32 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
       return true;
     };
     std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--windowed") o.windowed = true;
-    else if (a == "--repl") o.repl = true;
-    else if (a == "--script") { if (!value(o.script)) return std::nullopt; }
-    else if (a == "--store") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--windowed")
+      o.windowed = true;
+    else if (a == "--repl")
+      o.repl = true;
+    else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--store") {
       if (!value(o.storeDir)) return std::nullopt;
-      if (o.storeDir.empty()) { error = "--store needs a folder (an empty one is no place)"; return std::nullopt; }
-    }
-    else if (a == "--shots") { if (!value(o.shotsDir)) return std::nullopt; }
-    else if (a == "--scene") { if (!value(o.sceneFile)) return std::nullopt; }
-    else if (a == "--assets") { if (!value(o.assetsDir)) return std::nullopt; }
-    else if (a == "--seed") {
+      if (o.storeDir.empty()) {
+        error = "--store needs a folder (an empty one is no place)";
+        return std::nullopt;
+      }
+    } else if (a == "--shots") {
+      if (!value(o.shotsDir)) return std::nullopt;
+    } else if (a == "--scene") {
+      if (!value(o.sceneFile)) return std::nullopt;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return std::nullopt;
+    } else if (a == "--seed") {
       std::uint64_t n = 0;
-      if (!value(v) || !readNumber(v, n)) { error = "--seed needs a whole number"; return std::nullopt; }
+      if (!value(v) || !readNumber(v, n)) {
+        error = "--seed needs a whole number";
+        return std::nullopt;
+      }
       o.seed = n;
     } else if (a == "--soak") {
       std::int64_t n = 0;
@@ -55,11 +67,17 @@ std::optional<GameOptions> parseCommandLine(const std::vector<std::string>& args
       o.soakEvents = n;
     } else if (a == "--soak-level") {
       int n = 0;
-      if (!value(v) || !readNumber(v, n) || n < 1) { error = "--soak-level needs a level number"; return std::nullopt; }
+      if (!value(v) || !readNumber(v, n) || n < 1) {
+        error = "--soak-level needs a level number";
+        return std::nullopt;
+      }
       o.soakLevel = n;
     } else if (a == "--ads-delay") {
       int n = 0;
-      if (!value(v) || !readNumber(v, n) || n < 0) { error = "--ads-delay needs milliseconds"; return std::nullopt; }
+      if (!value(v) || !readNumber(v, n) || n < 0) {
+        error = "--ads-delay needs milliseconds";
+        return std::nullopt;
+      }
       o.adsDelayMs = n;
     } else {
       error = "unknown option " + a;

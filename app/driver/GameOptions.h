@@ -9,14 +9,14 @@ namespace app {
 struct GameOptions {
   bool headless = false;
   bool windowed = false;
-  std::string script;                 // --script FILE
-  bool repl = false;                  // --repl
-  std::string storeDir;               // --store DIR; empty: the user's data directory
-  std::optional<std::uint64_t> seed;  // --seed N
-  std::string shotsDir = ".";         // --shots DIR
-  std::string sceneFile;              // --scene FILE: run a scene's root symbol instead of the game
-  std::string assetsDir;              // --assets DIR; empty: the built-in default
-  std::optional<int> adsDelayMs;      // --ads-delay MS
+  std::string script;                      // --script FILE
+  bool repl = false;                       // --repl
+  std::string storeDir;                    // --store DIR; empty: the user's data directory
+  std::optional<std::uint64_t> seed;       // --seed N
+  std::string shotsDir = ".";              // --shots DIR
+  std::string sceneFile;                   // --scene FILE: run a scene's root symbol instead of the game
+  std::string assetsDir;                   // --assets DIR; empty: the built-in default
+  std::optional<int> adsDelayMs;           // --ads-delay MS
   std::optional<std::int64_t> soakEvents;  // --soak EVENTS: random play inside each level
   std::optional<int> soakLevel;            // --soak-level N: only that level
 

@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "levels/room/WhiteGlow.h"
-#include "levels/room/ShellContract.h"
 #include "levels/generation1/Generation.h"
 #include "levels/generation1/TableCheck.h"
+#include "levels/room/ShellContract.h"
+#include "levels/room/WhiteGlow.h"
 #include "runtime/Runtime.h"
 
 namespace generation1 {
@@ -24,7 +24,9 @@ tr::Clip& barOf(tr::Clip& level) {
 }  // namespace
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
-    : tr::Clip(symbol), tables_(std::move(tables)), bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
+    : tr::Clip(symbol),
+      tables_(std::move(tables)),
+      bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press) {
   markAsOwner();
   bg1array = tables_->bg1array;

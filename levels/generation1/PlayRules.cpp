@@ -1,8 +1,7 @@
 // Rules the first generation keeps whatever the player does; random play checks them after every
 // event, on the level being played.
-#include "runtime/Checks.h"
-
 #include "levels/generation1/Level.h"
+#include "runtime/Checks.h"
 #include "runtime/Runtime.h"
 #include "shell/Mainclass.h"
 

@@ -14,12 +14,12 @@
 namespace generation1 {
 
 using room::Completion;
+using room::FlagFamily;
 using room::FlagNames;
 using room::FreeFun;
 using room::Sync;
 using room::UseRule;
 using room::ViewLink;
-using room::FlagFamily;
 using room::operator+;
 using room::Reuse;
 
@@ -84,8 +84,8 @@ struct Counter {
   std::string piecePrefix{};
   std::string pieceFlag{};
   int hotspot = 0;
-  std::string target{};   // a path in the view shown
-  std::string useFlag{};  // set by every use, where the counter has one
+  std::string target{};      // a path in the view shown
+  std::string useFlag{};     // set by every use, where the counter has one
   std::string hideAtLast{};  // a path in the view shown, hidden by the last use
 };
 

@@ -1,12 +1,11 @@
 // Views and navigation: the entry scripts of the room view and the close-up views, view sync,
 // the hit areas of the room view and the back button.
-#include "levels/generation1/Level.h"
 #include "levels/generation1/Generation.h"
+#include "levels/generation1/Level.h"
 #include "levels/room/Names.h"
 #include "runtime/Runtime.h"
 
 namespace generation1 {
-
 
 void Level::roomEntry(const View& view) {
   stop();

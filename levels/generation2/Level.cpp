@@ -19,7 +19,8 @@ std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
   k.bg1array = t.bg1array;
   k.paging = {.nextLast = kSlots, .prevFirst = kSlots};
   k.counters = t.counters;
-  for (const auto& p : t.panels) k.panels.push_back({.panel = p.item, .item = p.item, .drop = p.drop, .dropGuard = p.dropGuard});
+  for (const auto& p : t.panels)
+    k.panels.push_back({.panel = p.item, .item = p.item, .drop = p.drop, .dropGuard = p.dropGuard});
   k.flags = t.flags;
   k.counts = t.counts;
   return std::make_shared<const generation1::RoomTables>(std::move(k));

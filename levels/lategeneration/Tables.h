@@ -64,10 +64,10 @@ struct Stage {
 // `aN`, once in the level).
 struct Panel {
   int item = 0;
-  tr::Point out{};                   // where the close slides it
+  tr::Point out{};  // where the close slides it
   std::vector<Stage> stages{};
-  FlagNames dropWhen{};              // empty: the panel gives its item back at every close
-  bool showsItemFirst = false;       // the item shown again before the stages, not after them
+  FlagNames dropWhen{};         // empty: the panel gives its item back at every close
+  bool showsItemFirst = false;  // the item shown again before the stages, not after them
 };
 
 // What a use rule does with its item.

@@ -3,10 +3,10 @@
 // drops it once the panel has given up what it held.
 #include <array>
 
+#include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
 #include "levels/room/ShellContract.h"
-#include "levels/level1/Level1Room.h"
 #include "runtime/Fields.h"
 
 namespace level1 {

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string_view>
 
-#include "levels/level1framework/Framework.h"
-#include "levels/room/ShellContract.h"
 #include "levels/level1/Level1Room.h"
+#include "levels/level1framework/Framework.h"
 #include "levels/props/Prop.h"
-#include "levels/room/Names.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
+#include "levels/room/Names.h"
+#include "levels/room/ShellContract.h"
 #include "runtime/Fields.h"
 
 namespace level1 {
@@ -159,12 +159,10 @@ PropClass exitDoor() {
 }
 
 const PropRegistration kProps[] = {
-    {"l1_carrier", carrier()},           {"l1_opening3", opening(3)},
-    {"l1_opening4", opening(4)},         {"l1_opening5", opening(5)},
-    {"l1_clickOpener", clickOpener()},   {"l1_passiveCopy", passiveCopy()},
-    {"l1_paintingCopy", paintingCopy()}, {"l1_seenPicture", seenPicture()},
-    {"l1_painting", painting()},         {"l1_usePanel", usePanel()},
-    {"l1_socketPanel", socketPanel()},   {"l1_exitDoor", exitDoor()},
+    {"l1_carrier", carrier()},           {"l1_opening3", opening(3)},       {"l1_opening4", opening(4)},
+    {"l1_opening5", opening(5)},         {"l1_clickOpener", clickOpener()}, {"l1_passiveCopy", passiveCopy()},
+    {"l1_paintingCopy", paintingCopy()}, {"l1_seenPicture", seenPicture()}, {"l1_painting", painting()},
+    {"l1_usePanel", usePanel()},         {"l1_socketPanel", socketPanel()}, {"l1_exitDoor", exitDoor()},
 };
 }  // namespace
 

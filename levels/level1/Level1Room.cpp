@@ -5,8 +5,8 @@
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
 #include "levels/room/Names.h"
-#include "levels/room/WhiteGlow.h"
 #include "levels/room/Registration.h"
+#include "levels/room/WhiteGlow.h"
 
 namespace level1 {
 
@@ -38,8 +38,7 @@ Level::Level(const tr::Symbol* symbol)
   // Frame 1 is only a way in: the level goes on to the room view in the same event.
   addFrameScript(1, [this] { gotoAndStop(kRoom); });
   addFrameScript(kRoom, [this] { roomView(); });
-  for (int view = 2; view <= 15; ++view)
-    addFrameScript(viewLabel(view), [this, view] { closeUpView(view); });
+  for (int view = 2; view <= 15; ++view) addFrameScript(viewLabel(view), [this, view] { closeUpView(view); });
 }
 
 void Level::exposeFields() {

@@ -1,10 +1,10 @@
 // Level 1's use handlers (one per target), its click openers and the completion of item 1's
 // panel. A use handler acts once: while its flag is down, with its item selected (selected
 // earlier, glowing or not) and its target at rest.
+#include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
-#include "levels/level1/Level1Room.h"
 #include "runtime/Fields.h"
 
 namespace level1 {

@@ -40,9 +40,7 @@ void Level::closeUpView(int view) {
   back->buttonMode = true;
   back->on(kInput, this, &Level::btn_fun);
   switch (view) {
-    case 3:
-      showWhen(*clip("lamp_mc"), p2, 2);
-      break;
+    case 3: showWhen(*clip("lamp_mc"), p2, 2); break;
     case 6:
       wire(*node("link_mc"), this, &Level::link_fun);
       showWhen(*clip("link_mc"), a[5], 4);
@@ -70,9 +68,7 @@ void Level::closeUpView(int view) {
       showWhen(*clip("book_mc"), a[2], 2);
       showWhen(*clip("vash_mc"), a[8], 4);
       break;
-    case 12:
-      showWhen(*clip("berow_mc.berow1"), c2, 3);
-      break;
+    case 12: showWhen(*clip("berow_mc.berow1"), c2, 3); break;
     case 13: {
       auto thing = node("thinks17");
       thing->buttonMode = true;
@@ -89,8 +85,7 @@ void Level::closeUpView(int view) {
       wire(*node("door_mc"), this, &Level::door_fun);
       showWhen(*clip("door_mc"), a[15], 4);
       break;
-    default:
-      break;  // "s2", "s4", "s5", "s9": the back button only
+    default: break;  // "s2", "s4", "s5", "s9": the back button only
   }
 }
 

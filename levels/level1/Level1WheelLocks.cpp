@@ -1,9 +1,9 @@
 // Level 1's three wheel locks, as rows of the shared dial lock: the digit lock `puzzle` ("s14",
 // behind the painting), the letter lock `puzzle1` (the clip `berow1` inside the cabinet of
 // "s12", whose open frame holds thing 16) and the colour lock `coloring` ("s3", beside the
-// lamp). Level 1's form: the wheels answer clicks and are armed as soon as the lock is built; the click that brings every wheel
-// onto its target disarms the lock and asks for an advert whatever the clue, and the success
-// step 100 ms later opens only if the lock's clue has been met by then.
+// lamp). Level 1's form: the wheels answer clicks and are armed as soon as the lock is built; the click that brings
+// every wheel onto its target disarms the lock and asks for an advert whatever the clue, and the success step 100 ms
+// later opens only if the lock's clue has been met by then.
 #include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/puzzles/DialLock.h"
@@ -56,8 +56,8 @@ const Success kDigits{[](Level& l) -> bool& { return l.a[16]; }, [](Level& l) ->
 const Success kLetters{[](Level& l) -> bool& { return l.p4; }, [](Level& l) -> bool& { return l.c2; }, 15,
                        "berow_mc.berow1", 3};
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
-const Success kColours{[](Level& l) -> bool& { return l.a[17]; }, [](Level& l) -> bool& { return l.p2; }, 0,
-                       "lamp_mc", 2};
+const Success kColours{[](Level& l) -> bool& { return l.a[17]; }, [](Level& l) -> bool& { return l.p2; }, 0, "lamp_mc",
+                       2};
 
 const puzzles::DialLockRegistration kLocks[] = {
     {"l1_puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},

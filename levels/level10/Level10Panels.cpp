@@ -42,7 +42,8 @@ const std::vector<std::string> kFourThings{"thing11", "thing12", "thing13", "thi
 
 // Item 9's content: seven steps, a played stretch from frame 11 to 20, two more steps.
 PropClass itemNine() {
-  PropClass rows = stepAnimation({}, {.first = 2, .last = 9, .stepMs = kStepMs, .reach = kReach}, room::showCover(), {});
+  PropClass rows =
+      stepAnimation({}, {.first = 2, .last = 9, .stepMs = kStepMs, .reach = kReach}, room::showCover(), {});
   rows.add(9, later(kStepMs, playFrom(11), kReach));
   rows.add(20, all({[](Prop& p) { p.stop(); }, later(kStepMs, toFrame(21), kReach)}));
   rows.add(21, later(kStepMs, toFrame(22), kReach));
@@ -62,11 +63,12 @@ const PropRegistration obj4("sfcopy_2835", PropClass{}
                                                .add(4, toFrame(3)));
 const PropRegistration stobj4("htgnh_2787", PropClass{}.add(3, hideAllTaken(kFourThings)).add(4, toFrame(3)));
 const PropRegistration obj5("Symbol15_2837",
-                            stepAnimation({}, {.first = 2, .last = 8, .stepMs = kStepMs, .reach = kReach}, room::showCover(),
+                            stepAnimation({}, {.first = 2, .last = 8, .stepMs = kStepMs, .reach = kReach},
+                                          room::showCover(),
                                           all({room::hideCover(), room::setFlag("gap15"), room::offer("thing7")})));
-const PropRegistration obj8("asfvcdsf_2827", PropClass{}
-                                                 .add(2, clickButton("gpo", toFrame(3)))
-                                                 .add(3, all({room::setFlag("gap19"), room::offer("thing16")})));
+const PropRegistration obj8(
+    "asfvcdsf_2827",
+    PropClass{}.add(2, clickButton("gpo", toFrame(3))).add(3, all({room::setFlag("gap19"), room::offer("thing16")})));
 const PropRegistration obj9("gvnjcopy_2842", itemNine());
 const PropRegistration panel5("asxcd_2836", panelSpot("hitstobj3", "use3"));
 const PropRegistration panel8("sacdw_2823", panelSpot("hitstobj14", "use14"));

@@ -33,11 +33,14 @@ PropClass suitcase() {
 
 // A step animation of 300 ms steps behind the input cover.
 PropClass covered(int last, Script end) {
-  return stepAnimation({}, {.first = 2, .last = last, .stepMs = kStepMs, .reach = kReach}, room::showCover(), std::move(end));
+  return stepAnimation({}, {.first = 2, .last = last, .stepMs = kStepMs, .reach = kReach}, room::showCover(),
+                       std::move(end));
 }
 
 // The locker and the door end by jumping the level on, leaving the cover shown.
-PropClass jumpsAfter(int last, const std::string& view) { return covered(last, later(kStepMs, room::jump(view), kReach)); }
+PropClass jumpsAfter(int last, const std::string& view) {
+  return covered(last, later(kStepMs, room::jump(view), kReach));
+}
 
 // Item 10 is back in the bar after an h clip's play, unless all five of its uses are done.
 void itemTenBack(Prop& p) {
@@ -63,9 +66,9 @@ PropClass oneFrame(int frame, Script s) { return PropClass{}.add(frame, std::mov
 
 // Active copies.
 const PropRegistration suitcaseActive("Symbol5copy20_2845", suitcase());
-const PropRegistration sofaActive("Symbol1_2855", PropClass{}
-                                                       .add(2, clickButton("clk", toFrame(3)))
-                                                       .add(3, all({room::setFlag("gap7"), room::offer("thing2")})));
+const PropRegistration sofaActive(
+    "Symbol1_2855",
+    PropClass{}.add(2, clickButton("clk", toFrame(3))).add(3, all({room::setFlag("gap7"), room::offer("thing2")})));
 const PropRegistration locker("dsfa_2858", jumpsAfter(4, "zoom3"));
 const PropRegistration lockBox("Symbol5copy21_2852",
                                oneFrame(6, all({room::hideCover(), room::offer("thing3"), room::offer("thing4"),
@@ -75,12 +78,14 @@ const PropRegistration h2("Symbol10copy9_2720", hClip(range(2, 14), "gap22"));
 const PropRegistration h3("Symbol10copy2_2717", hClip(range(2, 14), "gap23"));
 const PropRegistration h4("Symbol10copy3_2718", hClip(range(2, 14), "gap24"));
 const PropRegistration table1("Symbol11copy5_2934", oneFrame(2, room::offer("thing5")));
-const PropRegistration table3("Symbol12copy4_2861", oneFrame(2, all({room::offer("thing9"), room::when("th9", toFrame(3))})));
-const PropRegistration table4("Symbol12copy10_2867", PropClass{}
-                                                         .add(1, clickButton("cupp", all({room::setFlag("gap16"), toFrame(2)})))
-                                                         .add(2, room::offer("thing8")));
+const PropRegistration table3("Symbol12copy4_2861",
+                              oneFrame(2, all({room::offer("thing9"), room::when("th9", toFrame(3))})));
+const PropRegistration table4(
+    "Symbol12copy10_2867",
+    PropClass{}.add(1, clickButton("cupp", all({room::setFlag("gap16"), toFrame(2)}))).add(2, room::offer("thing8")));
 const PropRegistration chair("Symbol1copy53_2853",
-                             covered(14, all({room::hideCover(), clickButton("robo", room::jump("zoom18")), room::offer("thing17")})));
+                             covered(14, all({room::hideCover(), clickButton("robo", room::jump("zoom18")),
+                                              room::offer("thing17")})));
 const PropRegistration door("jghmjgh_2941", jumpsAfter(4, "zoom19"));
 const PropRegistration exitProp("Symbol4copy19_2680",
                                 savingExit({}, {.frame = 5,
@@ -91,7 +96,8 @@ const PropRegistration exitProp("Symbol4copy19_2680",
 // Passive copies in the room view: the same drawings, hiding what was taken.
 const PropRegistration suitcasePlain("xbvcb_2702", oneFrame(8, room::hideTaken("thing1")));
 const PropRegistration sofaPlain("mjhjgyi_2694", oneFrame(3, room::hideTaken("thing2")));
-const PropRegistration lockBoxPlain("khjkhjk_2711", oneFrame(6, all({room::hideTaken("thing3"), room::hideTaken("thing4")})));
+const PropRegistration lockBoxPlain("khjkhjk_2711",
+                                    oneFrame(6, all({room::hideTaken("thing3"), room::hideTaken("thing4")})));
 const PropRegistration table1Plain("bcfdhbfgh_2649", oneFrame(2, room::hideTaken("thing5")));
 const PropRegistration table3Plain("nghgfh_2640", oneFrame(2, room::hideTaken("thing9")));
 const PropRegistration table4Plain("kjghkjh_2658", oneFrame(2, room::hideTaken("thing8")));

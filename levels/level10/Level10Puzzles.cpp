@@ -68,7 +68,8 @@ const puzzles::DialLockRegistration boy4("boy4", lock({4, 3, 2, 1}, 4, allSet({"
 const puzzles::BallMazeRegistration boy3("boy3", maze());
 
 // A button of the button lock: its press animation ends stopped on its frame 1.
-const PropRegistration lockButton("l10_lockButton", playedAnimation({}, {.rest = 4, .coverFrom = 0}, {.atRest = toFrame(1)}));
+const PropRegistration lockButton("l10_lockButton",
+                                  playedAnimation({}, {.rest = 4, .coverFrom = 0}, {.atRest = toFrame(1)}));
 
 // The sockets of `black`: the one filled last turns it into the maze, in the same press.
 PropClass socket() { return PropClass{}.add(2, room::whenAll(kSockets, room::send("black", 2))); }
@@ -82,9 +83,9 @@ Script hideSpots() {
   for (int k = 5; k <= 8; ++k) s.push_back(room::showInLevel("hitstobj" + std::to_string(k), false));
   return all(s);
 }
-const PropRegistration black("jnghjngh_2876", PropClass{}
-                                                  .add(1, room::whenAll(kSockets, toFrame(2)))
-                                                  .add(2, all({room::setFlag("gap35"), hideSpots()})));
+const PropRegistration black(
+    "jnghjngh_2876",
+    PropClass{}.add(1, room::whenAll(kSockets, toFrame(2))).add(2, all({room::setFlag("gap35"), hideSpots()})));
 
 // The socket box, and its passive copy in the room view.
 const PropRegistration socketBox("Symbol3copy25_2412", PropClass{}.add(2, room::offer("thing10")));

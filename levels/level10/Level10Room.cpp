@@ -18,8 +18,12 @@ using room::operator+;
 
 std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
 
-Sync to(std::string path, int frame, room::FlagNames when) { return {.path = std::move(path), .frame = frame, .when = std::move(when)}; }
-Sync hide(std::string path, room::FlagNames when) { return {.path = std::move(path), .when = std::move(when), .hides = true}; }
+Sync to(std::string path, int frame, room::FlagNames when) {
+  return {.path = std::move(path), .frame = frame, .when = std::move(when)};
+}
+Sync hide(std::string path, room::FlagNames when) {
+  return {.path = std::move(path), .when = std::move(when), .hides = true};
+}
 
 const room::FlagNames kSockets{"use5", "use6", "use7", "use8"};
 const room::FlagNames kItemTenUses{"use9", "use10", "use11", "use12", "use13"};
@@ -47,8 +51,8 @@ std::vector<Sync> socketBox() {
 
 // The tables of "zoom6" and "zoom17".
 std::vector<Sync> tables() {
-  return {to("table1", 2, {"open1"}), to("table3", 2, {"open4"}), to("table3", 3, {"th9"}),
-          to("table4", 2, {"gap16"}), to("table4", 3, {"th8"})};
+  return {to("table1", 2, {"open1"}), to("table3", 2, {"open4"}), to("table3", 3, {"th9"}), to("table4", 2, {"gap16"}),
+          to("table4", 3, {"th8"})};
 }
 
 std::vector<View> views() {
@@ -92,7 +96,10 @@ std::vector<View> views() {
                 std::vector<Sync>{hide("ccc2", boxOpen), to("table2", 2, boxOpen)}},
       {.label = "zoom7", .back = "zoom6"},
       {.label = "zoom8", .things = {6}},
-      {.label = "zoom12", .back = "zoom6", .hotspots = {"hitstobj5", "hitstobj6", "hitstobj7", "hitstobj8"}, .syncs = maze},
+      {.label = "zoom12",
+       .back = "zoom6",
+       .hotspots = {"hitstobj5", "hitstobj6", "hitstobj7", "hitstobj8"},
+       .syncs = maze},
       {.label = "zoom13",
        .things = {4},
        .hotspots = {"hitstobj9", "hitstobj10", "hitstobj11", "hitstobj12"},
@@ -135,10 +142,21 @@ std::vector<UseRule> useRules() {
       {.items = {7}, .hotspot = 4, .flags = {"use4"}, .sends = {{"panel3.obj3", 3}}, .hotspotStays = true},
   };
   for (int k = 5; k <= 8; ++k)
-    rules.push_back({.items = {11, 12, 13, 14}, .hotspot = k, .flags = {n("use", k)}, .sends = {{n("black.s", k - 4), 2}}});
+    rules.push_back(
+        {.items = {11, 12, 13, 14}, .hotspot = k, .flags = {n("use", k)}, .sends = {{n("black.s", k - 4), 2}}});
   for (int k = 9; k <= 12; ++k)
-    rules.push_back({.items = {10}, .hotspot = k, .flags = {n("use", k)}, .sends = {{n("h", k - 8), 2}}, .spend = Spend::Hide, .check = itemTenCheck});
-  rules.push_back({.items = {10}, .hotspot = 13, .flags = {"use13"}, .sends = {{"panel9.obj9", 2}}, .spend = Spend::Hide, .check = itemTenCheck});
+    rules.push_back({.items = {10},
+                     .hotspot = k,
+                     .flags = {n("use", k)},
+                     .sends = {{n("h", k - 8), 2}},
+                     .spend = Spend::Hide,
+                     .check = itemTenCheck});
+  rules.push_back({.items = {10},
+                   .hotspot = 13,
+                   .flags = {"use13"},
+                   .sends = {{"panel9.obj9", 2}},
+                   .spend = Spend::Hide,
+                   .check = itemTenCheck});
   rules.push_back({.items = {15}, .hotspot = 14, .flags = {"use14"}, .sends = {{"panel8.obj8", 2}}});
   rules.push_back({.items = {16}, .hotspot = 15, .flags = {"use15"}, .sends = {{"chair", 2}}});
   rules.push_back({.items = {17}, .hotspot = 16, .flags = {"use16"}, .sends = {{"door", 2}}, .interAdFun = true});

@@ -1,8 +1,8 @@
 // Level 2's passive copies that have scripts of their own: they mirror the state of the active
 // prop in another view and arm nothing (but one button copy).
 #include "levels/generation1/Generation.h"
-#include "levels/room/PropActions.h"
 #include "levels/props/Scripts.h"
+#include "levels/room/PropActions.h"
 
 namespace level2 {
 

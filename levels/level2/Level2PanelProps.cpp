@@ -1,9 +1,9 @@
 // The contents of level 2's item panels: each steps by taps and gives its item in the bar the
 // same look (icon state).
-#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/TapStepper.h"
+#include "levels/room/PropActions.h"
 
 namespace level2 {
 

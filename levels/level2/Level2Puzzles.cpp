@@ -7,10 +7,10 @@ namespace level2 {
 
 namespace {
 
+using puzzles::DialLockRegistration;
 using room::flagSet;
 using room::successStep;
 using room::writeFlag;
-using puzzles::DialLockRegistration;
 
 constexpr auto lock = generation1::dialLock;
 
@@ -22,17 +22,17 @@ const DialLockRegistration puzsol2("l2_puzsol2", lock(10, {4, 2, 3, 4}, "open20"
 const DialLockRegistration puzsol3("l2_puzsol3", lock(10, {3, 1, 2, 4}, "open24", {"open25", 4, "zoom35"}));
 const DialLockRegistration curve("l2_curve", lock(3, {3, 2, 3, 2, 3, 2}, "open9", {"open10", 0, "zoom13"}));
 const DialLockRegistration flower("l2_flower", lock(6, {1, 3, 2, 5, 6, 4, 4, 4, 1}, "th13",
-                                                 {.solved = "open26", .freefun = 5, .prop = "flower", .frame = 3}));
+                                                    {.solved = "open26", .freefun = 5, .prop = "flower", .frame = 3}));
 
 // The light switches: 3, then 1, then 2, the first only once system1's lever is pulled (open6).
 const puzzles::PressSequenceRegistration lamp("l2_lamp", {.count = 3,
-                                                       .order = {3, 1, 2},
-                                                       .firstGate = flagSet("open6"),
-                                                       .markComplete = writeFlag("open7"),
-                                                       .complete = flagSet("open7"),
-                                                       .armDelayMs = 0,
-                                                       .stepDelayMs = 400,
-                                                       .step = successStep({.solved = "open8", .view = "zoom11"})});
+                                                          .order = {3, 1, 2},
+                                                          .firstGate = flagSet("open6"),
+                                                          .markComplete = writeFlag("open7"),
+                                                          .complete = flagSet("open7"),
+                                                          .armDelayMs = 0,
+                                                          .stepDelayMs = 400,
+                                                          .step = successStep({.solved = "open8", .view = "zoom11"})});
 
 }  // namespace
 

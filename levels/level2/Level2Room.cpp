@@ -10,18 +10,14 @@ using generation1::Completion;
 using generation1::Sync;
 using generation1::View;
 
-const std::vector<Sync> kClock = {{"clock", 2, {"use1"}},   {"clock", 3, {"open11"}}, {"clock", 4, {"open12"}},
-                                  {"clock", 5, {"open13"}}, {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}},
+const std::vector<Sync> kClock = {{"clock", 2, {"use1"}},          {"clock", 3, {"open11"}}, {"clock", 4, {"open12"}},
+                                  {"clock", 5, {"open13"}},        {"clock", 6, {"open14"}}, {"clock", 2, {"open15"}},
                                   {"clock.read.g1", 2, {"open15"}}};  // the hands read, in words
 // Each petal shows once its flag is set; the flower opens on its lock with all five, and stands
 // open once the lock is solved.
 const std::vector<Sync> kFlower = {
-    {"flower.a4", 2, {"br1"}},
-    {"flower.a1", 2, {"br2"}},
-    {"flower.a5", 2, {"br3"}},
-    {"flower.a2", 2, {"br4"}},
-    {"flower.a3", 2, {"br5"}},
-    {"flower", 2, {"br1", "br2", "br3", "br4", "br5"}},
+    {"flower.a4", 2, {"br1"}}, {"flower.a1", 2, {"br2"}}, {"flower.a5", 2, {"br3"}},
+    {"flower.a2", 2, {"br4"}}, {"flower.a3", 2, {"br5"}}, {"flower", 2, {"br1", "br2", "br3", "br4", "br5"}},
     {"flower", 3, {"open26"}},
 };
 const std::vector<Sync> kLocks = {
@@ -102,12 +98,7 @@ generation1::RoomTables tables() {
   t.counterException = generation1::CounterException{.item = 14, .count = "gcout", .above = 1};
   // panelK, its item, the gate flag set on opening, the drop on close (flag, once guard).
   t.panels = {
-      {1, 5, "", "th6", "fr1"},
-      {2, 6, "open4"},
-      {3, 10, "open17"},
-      {4, 13, ""},
-      {5, 15, "open20"},
-      {6, 17, "open24"},
+      {1, 5, "", "th6", "fr1"}, {2, 6, "open4"}, {3, 10, "open17"}, {4, 13, ""}, {5, 15, "open20"}, {6, 17, "open24"},
   };
 
   // The flower opens at once with its fifth petal; the locker 1200 ms after each key.

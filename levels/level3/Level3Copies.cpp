@@ -1,7 +1,7 @@
 // Level 3's passive copies: they mirror the active prop's state in the room
 // view and the wider close-up views, and take no item.
-#include "levels/room/PropActions.h"
 #include "levels/props/Scripts.h"
+#include "levels/room/PropActions.h"
 
 namespace level3 {
 

@@ -1,11 +1,11 @@
 // Level 3's props: what each frame's script does. Steps are 400 ms, the
 // candle's 500 ms after its first.
 #include "levels/generation1/Generation.h"
-#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
 #include "levels/props/TapStepper.h"
+#include "levels/room/PropActions.h"
 
 namespace level3 {
 
@@ -57,9 +57,9 @@ const std::vector<int> kJarTargets = {4, 3, 5, 2};
 
 // The wire box arms the wire's hot spot; once used, the wire stands connected
 // again.
-const props::Script kWireBox = [](props::Prop &p) {
+const props::Script kWireBox = [](props::Prop& p) {
   hotspot("wire.hitstobj7")(p);
-  when("use7", [](props::Prop &box) { box.clip("wire")->gotoAndStop(7); })(p);
+  when("use7", [](props::Prop& box) { box.clip("wire")->gotoAndStop(7); })(p);
 };
 
 const props::PropRegistration registrations[] = {
@@ -74,7 +74,8 @@ const props::PropRegistration registrations[] = {
     {"l3_candle", stepAnimation(stepAnimation({}, {2, 3, kStepMs}, showCover(), nullptr), {3, 13, kCandleStep}, nullptr,
                                 all({hideCover(), setFlag("open3"), viewLink("bd", "zoom8")}))},
     {"l3_wirebox", PropClass{}.add(1, kWireBox)},
-    {"l3_wire", stepAnimation({}, {2, 7, kStepMs}, showCover(), all({setFlag("open5"), later(kStepMs, jump("zoom12"))}))},
+    {"l3_wire",
+     stepAnimation({}, {2, 7, kStepMs}, showCover(), all({setFlag("open5"), later(kStepMs, jump("zoom12"))}))},
     {"l3_box", PropClass{}
                    .add(1, viewLink("bh", "zoom11"))
                    .add(2, later(kStepMs, toFrame(3)))
@@ -84,8 +85,8 @@ const props::PropRegistration registrations[] = {
                         .add(1, viewLink("bl", "zoom13"))
                         .add(2, all({setFlag("open7"), offer("thing8"), counterPiece("thing9", kOranges)}))},
     {"l3_door", PropClass{}.add(1, viewLink("bm", "zoom15"))},
-    {"l3_door1",
-     stepAnimation({}, {2, 4, kStepMs}, showCover(), all({hideCover(), setFlag("open8"), later(kStepMs, jump("zoom16"))}))},
+    {"l3_door1", stepAnimation({}, {2, 4, kStepMs}, showCover(),
+                               all({hideCover(), setFlag("open8"), later(kStepMs, jump("zoom16"))}))},
     {"l3_brownbox",
      stepAnimation(PropClass{}.add(1, button("cc", toFrame(2))), {2, 4, kStepMs}, showCover(),
                    all({hideCover(), setFlag("open10"), offer("thing10"), counterPiece("thing11", kOranges)}))},

@@ -8,8 +8,8 @@ namespace level3 {
 namespace {
 
 using generation1::dialLock;
-using room::successStep;
 using puzzles::DialLockRegistration;
+using room::successStep;
 
 // The dial locks arm 100 ms after they are built and act 300 ms after the solving press.
 // class, states, targets of pieces g1.., gate flag, success step: solved flag, freefunN, where to.
@@ -22,10 +22,10 @@ const DialLockRegistration jarpuz("l3_jarpuz", dialLock(5, {4, 3, 5, 2}, "th12",
 // Groups: left, bottom, right and top bar; group 1's step asks for no advert.
 const puzzles::ColourBarGridRegistration color(
     "l3_color", {.groups = {{{5, 10, 13, 21}, false}, {{2, 11, 18, 22}}, {{6, 9, 14, 19}}, {{3, 8, 16, 23}}},
-              .armDelayMs = 100,
-              .groupStepMs = 400,
-              .successDelayMs = 800,
-              .success = successStep({.solved = "ts1", .freefun = 4, .view = "zoom14"})});
+                 .armDelayMs = 100,
+                 .groupStepMs = 400,
+                 .successDelayMs = 800,
+                 .success = successStep({.solved = "ts1", .freefun = 4, .view = "zoom14"})});
 
 }  // namespace
 

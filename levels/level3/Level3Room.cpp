@@ -10,7 +10,7 @@ using generation1::Sync;
 using generation1::View;
 
 // A counter target shows one placed piece more for each placed flag, in order.
-std::vector<Sync> placed(const std::string &target, const std::string &flag, int pieces) {
+std::vector<Sync> placed(const std::string& target, const std::string& flag, int pieces) {
   std::vector<Sync> syncs;
   for (int k = 1; k <= pieces; ++k) syncs.push_back({target, k + 1, {flag + std::to_string(k)}});
   return syncs;
@@ -27,9 +27,9 @@ const std::vector<Sync> kBoxes = {{"brownbox", 4, {"open10"}}, {"greenbox", 8, {
 const std::vector<generation1::ViewLink> kCupboardLinks = {
     {"cb", "zoom17", "open8"}, {"cb1", "zoom18", "open8"}, {"cb2", "zoom22", "open8"}};
 
-void zoom8Steps(generation1::Level &l) { l.flag("open3") = true; }
+void zoom8Steps(generation1::Level& l) { l.flag("open3") = true; }
 // The handle's jump lands here with the cover still shown.
-void zoom25Steps(generation1::Level &l) { l.node("stop_mc")->visible = false; }
+void zoom25Steps(generation1::Level& l) { l.node("stop_mc")->visible = false; }
 
 generation1::RoomTables tables() {
   generation1::RoomTables t;

@@ -1,20 +1,20 @@
 // Level 4's props: what each frame's script does, in their close-up views and their copies.
 #include "levels/generation1/Generation.h"
-#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
 #include "levels/props/TapStepper.h"
+#include "levels/room/PropActions.h"
 
 namespace level4 {
 
 namespace {
 
 using namespace room;
-using props::PropClass;
 using props::all;
 using props::button;
 using props::later;
+using props::PropClass;
 using props::stepAnimation;
 using props::tapStepper;
 using props::toFrame;
@@ -77,25 +77,29 @@ const props::PropRegistration registrations[] = {
                          .add(2, all({showCover(), setFlag("open5"), later(kStepMs, jump("zoom5"))}))},
     {"l4_panel1Content", PropClass{}.add(1, offer("thing3"))},
     // The pour: 13 steps; the item in the bar shows the bottle's fill.
-    {"l4_bottle", props::iconStates(stepAnimation(PropClass{}.add(1, all({hotspot("hitstobj3"), when("use3", toFrame(2))})),
-                                                  {2, 15, kStepMs}, showCover(), hideCover())
-                                        .add(13, hideCover()),
-                                    5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})},
+    {"l4_bottle",
+     props::iconStates(stepAnimation(PropClass{}.add(1, all({hotspot("hitstobj3"), when("use3", toFrame(2))})),
+                                     {2, 15, kStepMs}, showCover(), hideCover())
+                           .add(13, hideCover()),
+                       5, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})},
     {"l4_curtains", tapStepper({}, {"da"}).add(2, all({setFlag("open18"), viewLink("db", "zoom17")}))},
     {"l4_windoor", PropClass{}.add(1, viewLink("dc", "zoom16")).add(2, offer("thing7"))},
-    {"l4_locker", stepAnimation({}, {2, 8, kStepMs}, showCover(), all({hideCover(), when("open22", child("onbtn", 3))}))},
+    {"l4_locker",
+     stepAnimation({}, {2, 8, kStepMs}, showCover(), all({hideCover(), when("open22", child("onbtn", 3))}))},
     // No cover during the 500 ms to the air conditioner.
-    {"l4_onbtn", PropClass{}.add(1, button("ga", toFrame(2))).add(2, all({setFlag("open21"), later(500, jump("zoom20"))}))},
+    {"l4_onbtn",
+     PropClass{}.add(1, button("ga", toFrame(2))).add(2, all({setFlag("open21"), later(500, jump("zoom20"))}))},
     {"l4_ac", stepAnimation({}, {2, 3, kStepMs}, nullptr, all({setFlag("open22"), offer("thing8")}))},
-    {"l4_box", PropClass{}.add(1, hotspot("key.hitstobj6")).add(2, all({hideCover(), setFlag("open23"), offer("thing9")}))},
+    {"l4_box",
+     PropClass{}.add(1, hotspot("key.hitstobj6")).add(2, all({hideCover(), setFlag("open23"), offer("thing9")}))},
     // Its last step opens the box of the view shown then.
     {"l4_key", stepAnimation({}, {2, 5, kStepMs}, showCover(), later(kStepMs, send("box", 2)))},
     // Opened by its lock on frame 2; item 9 in the bar then shows the open box.
     {"l4_smallBox", PropClass{}.add(1, button("gk", toFrame(2))).add(3, all({icon(9, 2), offer("thing10")}))},
     // Every entry of its view after the key was used replays the turn and returns to the door.
-    {"l4_doorLock", stepAnimation(PropClass{}.add(1, all({hotspot("hitstobj4"), when("use4", toFrame(2))})),
-                                  {2, 4, kStepMs}, showCover(),
-                                  all({setFlag("open15"), later(kStepMs, jump("zoom14"))}))},
+    {"l4_doorLock",
+     stepAnimation(PropClass{}.add(1, all({hotspot("hitstobj4"), when("use4", toFrame(2))})), {2, 4, kStepMs},
+                   showCover(), all({setFlag("open15"), later(kStepMs, jump("zoom14"))}))},
     {"l4_door", stepAnimation(PropClass{}.add(1, viewLink("ae", "zoom13")), {2, 3, kStepMs}, nullptr, doorOpen())},
     {"l4_shirt", shirt()},
     {"l4_tv", PropClass{}.add(2, viewLink("ra", "zoom26")).add(3, hideCover())},

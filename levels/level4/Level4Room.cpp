@@ -56,14 +56,13 @@ generation1::RoomTables tables() {
       {.label = "zoom3", .syncs = kFridge, .back = "zoom2"},
       // The run switch's flag starts the mixer's second run here, once.
       {.label = "zoom5",
-       .syncs = kMixerRuns +
-                std::vector<Sync>{{"mixi", 16, {"open5"}, true}, {"mixi", 24, {"open6"}}} + kFridge,
+       .syncs = kMixerRuns + std::vector<Sync>{{"mixi", 16, {"open5"}, true}, {"mixi", 24, {"open6"}}} + kFridge,
        .back = "zoom2"},
       {.label = "zoom6",
-       .syncs = std::vector<Sync>{{"switchboard", 2, {"open3"}},
-                                  {"switchboard", 3, {"open4"}},
-                                  {"switchboard", 4, {"open6"}}} +
-                kCupboard,
+       .syncs =
+           std::vector<Sync>{
+               {"switchboard", 2, {"open3"}}, {"switchboard", 3, {"open4"}}, {"switchboard", 4, {"open6"}}} +
+           kCupboard,
        .back = "zoom2"},
       {.label = "zoom8", .syncs = kFridge + kCupboard, .back = "zoom2"},
       {.label = "zoom11", .syncs = kDrawer, .back = "zoom2"},
@@ -76,7 +75,8 @@ generation1::RoomTables tables() {
       {.label = "zoom25",
        .hotspots = {"tv.hitstobj7"},
        .syncs = {{"tv", 2, {"use7"}}, {"tv", 3, {"open26"}}, {"btn", 2, {"open30"}}}},
-      {.label = "zoom29", .syncs = std::vector<Sync>{{"escapedoor", 2, {"open31"}}, {"door", 3, {"open16"}}} + kCupboard},
+      {.label = "zoom29",
+       .syncs = std::vector<Sync>{{"escapedoor", 2, {"open31"}}, {"door", 3, {"open16"}}} + kCupboard},
   };
   t.paging = {.nextLast = 15, .prevFirst = 21};
   // Item 5's panel never drops it: the drawer lock does (freefun1).
@@ -85,12 +85,9 @@ generation1::RoomTables tables() {
               {.panel = 3, .item = 9, .gate = "open8", .drop = "th10", .dropGuard = "fr3"}};
   // item, hot spot, use flag, the prop that answers and its frame.
   t.useRules = {
-      {{3}, 1, {"use1"}, "mixi", 3},
-      {{1}, 2, {"use2"}, "mixi", 4},
-      {{4}, 3, {"use3"}, "panel2.bottle", 2},
-      {{6}, 4, {"use4"}, "door1.lock1", 2, std::nullopt, true},
-      {{7}, 5, {"use5"}, "locker", 2},
-      {{8}, 6, {"use6"}, "box.key", 2},
+      {{3}, 1, {"use1"}, "mixi", 3},          {{1}, 2, {"use2"}, "mixi", 4},
+      {{4}, 3, {"use3"}, "panel2.bottle", 2}, {{6}, 4, {"use4"}, "door1.lock1", 2, std::nullopt, true},
+      {{7}, 5, {"use5"}, "locker", 2},        {{8}, 6, {"use6"}, "box.key", 2},
       {{10}, 7, {"use7"}, "tv", 2},
   };
   t.freefuns = {{1, "open9", "fr13", 5}};

@@ -2,10 +2,10 @@
 // Steps are 400 ms; a prop's delay does nothing once the prop has left the level's display.
 #include "levels/generation1/Generation.h"
 #include "levels/level5/Codes.h"
-#include "levels/room/PropActions.h"
 #include "levels/props/Patterns.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
+#include "levels/room/PropActions.h"
 
 namespace level5 {
 
@@ -83,8 +83,8 @@ PropClass coinSlot() {
 // The colour locker's open frame: the compartment and the dial lock show their solved look once
 // the compartment was opened.
 Script colorLockerOpen() {
-  return all({hideCover(), setFlag("open20"),
-              when("open25", all({child("key", 4), pieces("puz", kColourCode, "gg")}))});
+  return all(
+      {hideCover(), setFlag("open20"), when("open25", all({child("key", 4), pieces("puz", kColourCode, "gg")}))});
 }
 
 const props::PropRegistration registrations[] = {
@@ -117,7 +117,8 @@ const props::PropRegistration registrations[] = {
     {"l5_greenbox", PropClass{}
                         .add(1, hotspot("handle.hitstobj19"))
                         .add(2, all({hideCover(), viewLink("fg", "zoom18"), when("open12", child("cot", 2))}))},
-    {"l5_handle", stepAnimation({}, steps(2, 5), showCover(), all({setFlag("open11"), whileShown(kStep, send("greenbox", 2))}))},
+    {"l5_handle",
+     stepAnimation({}, steps(2, 5), showCover(), all({setFlag("open11"), whileShown(kStep, send("greenbox", 2))}))},
     {"l5_cotCopy", PropClass{}.add(2, hideTaken("thing6"))},
     {"l5_cot", PropClass{}.add(2, offer("thing6"))},
     // The paint in item 8's panel: item 8 shows it painted, and it gives item 11.
@@ -127,9 +128,8 @@ const props::PropRegistration registrations[] = {
     {"l5_jump", PropClass{}.add(1, viewLink("al", "zoom23"))},
     {"l5_bag", PropClass{}.add(1, viewLink("vb", "zoom24")).add(2, offer("thing9"))},
     {"l5_bagCopy", PropClass{}.add(2, offer("thing9"))},
-    {"l5_colorlocker", PropClass{}
-                           .add(1, hotspot("colorlockey.hitstobj23"))
-                           .add(2, all({colorLockerOpen(), child("keyy", 3)}))},
+    {"l5_colorlocker",
+     PropClass{}.add(1, hotspot("colorlockey.hitstobj23")).add(2, all({colorLockerOpen(), child("keyy", 3)}))},
     {"l5_colorlockerKeyLock", PropClass{}.add(1, hotspot("colorlockey.hitstobj23")).add(2, colorLockerOpen())},
     {"l5_colorlockerCopy", PropClass{}.add(2, colorLockerOpen())},
     {"l5_colorlockey", stepAnimation({}, steps(2, 3), showCover(), whileShown(kStep, send("colorlocker", 2)))},

@@ -2,17 +2,17 @@
 // shown: leaving its view before the step loses the solve.
 #include "levels/generation1/DialLocks.h"
 #include "levels/level5/Codes.h"
-#include "levels/room/PuzzleHooks.h"
 #include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/PressSequence.h"
+#include "levels/room/PuzzleHooks.h"
 
 namespace level5 {
 
 namespace {
 
 using generation1::dialLock;
-using room::successStep;
 using puzzles::DialLockRegistration;
+using room::successStep;
 
 constexpr auto kReach = puzzles::StepReach::OnlyWhileShown;
 
@@ -24,7 +24,8 @@ puzzles::DialLockRows shownOnly(puzzles::DialLockRows rows) {
 // The colour locker's lock: four buttons, each stepping the colour display of its number; it shows
 // the solved colours once the key compartment was opened.
 puzzles::DialLockRows lockerpuz() {
-  auto rows = shownOnly(dialLock(6, kColourCode, "open17", {.solved = "open18", .prop = "colorlocker.key", .frame = 2}));
+  auto rows =
+      shownOnly(dialLock(6, kColourCode, "open17", {.solved = "open18", .prop = "colorlocker.key", .frame = 2}));
   rows.displays = {"gg1", "gg2", "gg3", "gg4"};
   rows.pressedFrame = 2;
   rows.frames[1] = [](tr::Node& lock) {
@@ -55,7 +56,7 @@ puzzles::PressSequenceRows threadpuz() {
 const DialLockRegistration bagpuz("l5_bagpuz", shownOnly(dialLock(3, {2, 3, 3, 2}, "open15", {"open16", 0, "zoom25"})));
 // No gate; piece 7 starts on its target.
 const DialLockRegistration cotpuz("l5_cotpuz", shownOnly(dialLock(12, {12, 10, 9, 8, 11, 7, 1, 2, 6, 5, 4, 3}, "",
-                                                               {.solved = "open12", .prop = "cot", .frame = 2})));
+                                                                  {.solved = "open12", .prop = "cot", .frame = 2})));
 const DialLockRegistration lockerpuzRegistration("l5_lockerpuz", lockerpuz());
 const puzzles::PressSequenceRegistration threadpuzRegistration("l5_threadpuz", threadpuz());
 

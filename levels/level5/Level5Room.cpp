@@ -11,8 +11,8 @@ using generation1::View;
 using room::operator+;
 
 constexpr int kKeys = 8;
-constexpr int kKeyCounter = 1;  // the first counter: addfun1
-constexpr int kLockerTestMs = 1600;               // from a lock's turn to its locker's test
+constexpr int kKeyCounter = 1;       // the first counter: addfun1
+constexpr int kLockerTestMs = 1600;  // from a lock's turn to its locker's test
 
 // The four lockers: their first lock, how many locks, and the flag their drawer sets.
 struct Locker {
@@ -93,9 +93,9 @@ std::vector<generation1::UseRule> useRules() {
                        .prop = "locker" + std::to_string(n) + ".lock" + k,
                        .frame = 2,
                        .completion = generation1::Completion{.all = lockFlags(l),
-                                                           .prop = "locker" + std::to_string(n),
-                                                           .delayMs = kLockerTestMs,
-                                                           .onlyWhereShown = true},
+                                                             .prop = "locker" + std::to_string(n),
+                                                             .delayMs = kLockerTestMs,
+                                                             .onlyWhereShown = true},
                        .spends = kKeyCounter});
     }
   }
@@ -139,10 +139,7 @@ generation1::RoomTables tables() {
       {.label = "zoom17", .syncs = kGreenbox},
       {.label = "zoom18", .syncs = {{"cot", 2, {"open12"}}}},
       {.label = "zoom21", .things = {8}, .hideTaken = {8}},
-      {.label = "zoom22",
-       .hideTaken = {8},
-       .syncs = kPaintClue + kBag,
-       .links = {{"vd", "zoom25"}, {"ve", "zoom21"}}},
+      {.label = "zoom22", .hideTaken = {8}, .syncs = kPaintClue + kBag, .links = {{"vd", "zoom25"}, {"ve", "zoom21"}}},
       {.label = "zoom23", .hotspots = {"paintclue.hitstobj22"}, .syncs = kPaintClue},
       {.label = "zoom25", .syncs = kBag},
       {.label = "zoom27", .ownSteps = zoom27Steps},
@@ -150,8 +147,8 @@ generation1::RoomTables tables() {
        .syncs = std::vector<Sync>{{"colorlocker", 2, {"open20"}}, {"colorlocker", 2, {"open18"}}} + kGreenbox},
       // The exit door opens last, once the door key has turned.
       {.label = "zoom30",
-       .syncs = std::vector<Sync>{{"colorlocker", 2, {"use23"}}} + kGreenbox +
-                std::vector<Sync>{{"door", 2, {"open26"}}}},
+       .syncs =
+           std::vector<Sync>{{"colorlocker", 2, {"use23"}}} + kGreenbox + std::vector<Sync>{{"door", 2, {"open26"}}}},
   };
   std::vector<View> keys = keyViews();
   t.views.insert(t.views.end(), keys.begin(), keys.end());
@@ -174,7 +171,7 @@ generation1::RoomTables tables() {
   // Item 8's panel holds the paint; it drops item 8 at the first close after thing 11 is taken.
   t.panels = {{.panel = 1, .item = 8, .drop = "th11", .dropGuard = "fr11"}};
   t.useRules = useRules();
-  t.flags = {{"open", 26}, {"use", 24}, {"th", 11},    {"dr", 8},     {"k", 16},
+  t.flags = {{"open", 26}, {"use", 24}, {"th", 11},   {"dr", 8},    {"k", 16},
              {"ts", 16},   {"fr", 11},  {"gvarr", 0}, {"gvarr1", 0}};
   t.counts = {"gcout", "gcout1", "gcount"};
   return t;

@@ -71,12 +71,16 @@ props::Script wallState() {
 
 const props::PropRegistration registrations[] = {
     // The picture frame: placed pieces opaque; all fifteen placed, the tile board.
-    {"l6_place1", PropClass{}.add(1, all({stop(), hotspot("hitstobj1"), placedPieces("", "kj9"), when("use1", toFrame(2))}))},
+    {"l6_place1",
+     PropClass{}.add(1, all({stop(), hotspot("hitstobj1"), placedPieces("", "kj9"), when("use1", toFrame(2))}))},
     // The lamp: bulb in (frame 2), its switch turned on (frame 3, the drawers' lock's gate).
-    {"l6_place2", PropClass{}
-                      .add(1, all({stop(), hotspot("hitstobj2"), when("use2", toFrame(2))}))
-                      .add(2, all({stop(), clickButton("zs1", all({setFlag("pan2"), [](props::Prop& p) { p.gotoAndStop(p.currentFrame() + 1); }})),
-                                   when("pan2", toFrame(3))}))},
+    {"l6_place2",
+     PropClass{}
+         .add(1, all({stop(), hotspot("hitstobj2"), when("use2", toFrame(2))}))
+         .add(2, all({stop(),
+                      clickButton("zs1",
+                                  all({setFlag("pan2"), [](props::Prop& p) { p.gotoAndStop(p.currentFrame() + 1); }})),
+                      when("pan2", toFrame(3))}))},
     {"l6_place2Copy", PropClass{}.add(1, all({stop(), when("use2", toFrame(2))})).add(2, when("pan2", toFrame(3)))},
     {"l6_place3", PropClass{}.add(1, all({stop(), hotspot("hitstobj3"), when("use3", toFrame(2))}))},
     {"l6_place4", place("hitstobj4", "use4", 55, 54, offer("thing10"))},
@@ -88,7 +92,8 @@ const props::PropRegistration registrations[] = {
     {"l6_cu1", PropClass{}.add(1, stop()).add(2, all({offer("thing12"), offer("thing9")}))},
     {"l6_cu2", PropClass{}.add(1, stop()).add(2, all({stop(), offer("thing3"), offer("thing4")}))},
     {"l6_cu3", PropClass{}.add(1, stop()).add(2, offer("thing6"))},
-    {"l6_holder", PropClass{}.add(1, all({stop(), when("open3", toFrame(2))})).add(2, all({offer("thing2"), offer("thing8")}))},
+    {"l6_holder",
+     PropClass{}.add(1, all({stop(), when("open3", toFrame(2))})).add(2, all({offer("thing2"), offer("thing8")}))},
     {"l6_door", props::exitFrame(PropClass{}.add(1, all({stop(), when("use6", toFrame(5))})), 5, kEndDelayMs)},
     // Nothing opens the cupboard: the soldier inside is never offered.
     {"l6_cupboard", PropClass{}.add(1, stop())},
@@ -100,8 +105,8 @@ const props::PropRegistration registrations[] = {
     {"l6_content6", puzzleHolder(6, "thing7")},
     {"l6_panel7", PropClass{}.add(1, hotspot("hitstobj7"))},
     // The jar's lid comes off under the opener; the panel's own cover is already shown.
-    {"l6_content7", props::playedAnimation({}, {.rest = 20, .coverFrom = 0},
-                                           {.atRest = all({offer("thing13"), icon(7, 4)})})},
+    {"l6_content7",
+     props::playedAnimation({}, {.rest = 20, .coverFrom = 0}, {.atRest = all({offer("thing13"), icon(7, 4)})})},
     // The swap board's buttons: their press face plays back to frame 1.
     {"l6_button", PropClass{}.add(1, stop())},
 };

@@ -18,8 +18,8 @@ generation2::RoomTables tables() {
   generation2::RoomTables t;
   t.level = 6;
   t.items = 14;
-  t.bg1array = {"",       "zoom2", "zoom2",  "zoom14", "zoom4",  "zoom5",  "zoom6",
-                "zoom7",  "zoom9", "zoom10", "zoom15", "zoom17", "zoom18"};
+  t.bg1array = {"",      "zoom2", "zoom2",  "zoom14", "zoom4",  "zoom5", "zoom6",
+                "zoom7", "zoom9", "zoom10", "zoom15", "zoom17", "zoom18"};
   t.views = {
       // The room shows copies of the pieces; those taken are hidden on each entry.
       {.label = "bg1", .pieces = things(14, 28)},
@@ -48,7 +48,8 @@ generation2::RoomTables tables() {
                  .size = 15,
                  .piecePrefix = "thing",
                  .pieceFlag = "g"}};
-  t.placements = {{.counter = 1, .hotspot = 1, .view = "zoom8", .placed = "kj9", .target = "place1", .useFlag = "use1"}};
+  t.placements = {
+      {.counter = 1, .hotspot = 1, .view = "zoom8", .placed = "kj9", .target = "place1", .useFlag = "use1"}};
   // Panels 4 to 7 give up a thing and then keep their item at the close.
   t.panels = {{1}, {2}, {3}, {4, "th5", "fr1"}, {5, "th11", "fr2"}, {6, "th7", "fr3"}, {7, "th13", "fr4"}};
   // item, hot spot, view, flags, hidden, the prop and its frame (played from it where marked).

@@ -65,13 +65,12 @@ PropClass place2() {
 
 // The holder of hot spot 4: its step button opens it; item 9 plays it from frame 3.
 PropClass place4() {
-  return props::playedAnimation(
-      PropClass{}
-          .add(1, clickButton("zs1", all({setFlag("open8"), nextFrame()})))
-          .add(1, when("open8", toFrame(2)))
-          .add(2, all({stop(), hotspot("hitstobj4"), when("use4", toFrame(20))})),
-      {.rest = 20, .coverFrom = 3, .coverUntil = 19},
-      {.cover = showCover(), .uncover = hideCover(), .atRest = offer("thing4")});
+  return props::playedAnimation(PropClass{}
+                                    .add(1, clickButton("zs1", all({setFlag("open8"), nextFrame()})))
+                                    .add(1, when("open8", toFrame(2)))
+                                    .add(2, all({stop(), hotspot("hitstobj4"), when("use4", toFrame(20))})),
+                                {.rest = 20, .coverFrom = 3, .coverUntil = 19},
+                                {.cover = showCover(), .uncover = hideCover(), .atRest = offer("thing4")});
 }
 
 // The box: four sockets, the lock of frame 2, the link of frame 3, thing 10 on frame 4.
@@ -79,7 +78,8 @@ PropClass box() {
   PropClass rows = PropClass{}.add(1, stop());
   for (int k = 5; k <= 8; ++k) {
     std::string spot = "hitstobj" + std::to_string(k);
-    rows.add(1, all({hotspot(spot), when("use" + std::to_string(k), all({hideChild(spot), child("s" + std::to_string(k - 4), 2)}))}));
+    rows.add(1, all({hotspot(spot),
+                     when("use" + std::to_string(k), all({hideChild(spot), child("s" + std::to_string(k - 4), 2)}))}));
   }
   Script allFilled = when("use5", when("use6", when("use7", when("use8", toFrame(2)))));
   return rows.add(1, allFilled)
@@ -99,7 +99,8 @@ const props::PropRegistration registrations[] = {
                       .add(2, all({stop(), clickButton("zs1", all({setFlag("open7"), send("cup.cu", 2), nextFrame()})),
                                    when("open7", toFrame(3))}))
                       .add(3, stop())},
-    {"l7_place1Copy", PropClass{}.add(1, all({stop(), when("use1", toFrame(2))})).add(2, all({stop(), when("open7", toFrame(3))}))},
+    {"l7_place1Copy",
+     PropClass{}.add(1, all({stop(), when("use1", toFrame(2))})).add(2, all({stop(), when("open7", toFrame(3))}))},
     {"l7_cup", PropClass{}.add(1, all({stop(), when("open7", child("cu", 2))}))},
     {"l7_cupFront", PropClass{}
                         .add(1, stop())
@@ -113,22 +114,24 @@ const props::PropRegistration registrations[] = {
                       .add(2, stop())},
     {"l7_place4", place4()},
     {"l7_place10", PropClass{}.add(1, all({stop(), hotspot("hitstobj10"),
-                                            when("use10", all({hideChild("hitstobj10"), child("cu", 20)}))}))},
+                                           when("use10", all({hideChild("hitstobj10"), child("cu", 20)}))}))},
     {"l7_place10Inside", props::playedAnimation({}, {.rest = 20, .coverFrom = 0},
                                                 {.atRest = all({offer("thing2"), offer("thing5"), offer("thing6")})})},
     // The thing-1 holder: its step button plays it open, with no cover; emptied, frame 8.
-    {"l7_holder1", PropClass{}
-                       .add(1, all({stop(), clickButton("zs1", all({setFlag("open6"), playFrom(2)})), when("open6", toFrame(7))}))
-                       .add(7, all({stop(), offer("thing1"), when("th1", all({hideChild("thing1"), toFrame(8)}))}))
-                       .add(8, stop())},
+    {"l7_holder1",
+     PropClass{}
+         .add(1, all({stop(), clickButton("zs1", all({setFlag("open6"), playFrom(2)})), when("open6", toFrame(7))}))
+         .add(7, all({stop(), offer("thing1"), when("th1", all({hideChild("thing1"), toFrame(8)}))}))
+         .add(8, stop())},
     {"l7_comp", PropClass{}.add(1, all({stop(), when("open2", child("cu1", 2))}))},
     {"l7_compInside", PropClass{}.add(1, stop()).add(2, all({stop(), offer("thing7"), offer("thing8")}))},
     {"l7_double", PropClass{}.add(1, all({stop(), when("open7", child("cu", 2)), when("open2", child("cu1", 2))}))},
     {"l7_box", box()},
     // The exit door: scored and saved when it has opened, the end routine 400 ms later; its cover
     // stays to the end.
-    {"l7_place9", props::savingExit(props::playedAnimation({}, {.rest = 25, .coverFrom = 2},
-                                                           {.first = hotspot("hitstobj9"), .used = isSet("use9"), .cover = showCover()}),
+    {"l7_place9", props::savingExit(props::playedAnimation(
+                                        {}, {.rest = 25, .coverFrom = 2},
+                                        {.first = hotspot("hitstobj9"), .used = isSet("use9"), .cover = showCover()}),
                                     {.frame = 25, .delayMs = kEndDelayMs, .scoresFirst = true})},
     // The decorative taps: each click one frame on; every entry shows frame 1 again.
     {"l7_tap", PropClass{}.add(1, all({stop(), clickButton("zs1", nextFrame())})).add(2, stop()).add(3, stop())},

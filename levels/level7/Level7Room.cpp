@@ -47,18 +47,19 @@ generation2::RoomTables tables() {
   // Neither panel drops its item: they only show it examined.
   t.panels = {{1}, {2}};
   // item, hot spot, view, flags, hidden, the prop and its frame (played from it where marked).
-  t.useRules = std::vector<UseRule>{
-                   {3, 1, "zoom6", {"use1"}, {}, "place1", 2},
-                   // item 9 serves three times: twice hidden in the slot it keeps, then on its frame 2
-                   {9, 2, "zoom9", {"use2"}, {}, "place2", 2, true, Spend::Hide},
-                   {9, 3, "zoom9", {"use3"}, {}, "place2", 102, true, Spend::Hide},
-                   {9, 4, "zoom10", {"use4"}, {}, "place4", 3, true, Spend::Remove, generation2::iconOn(9, 2)},
-               } +
-               sockets() +
-               std::vector<UseRule>{
-                   {10, 9, "zoom19", {"use9"}, {"back_btn"}, "place9", 2, true},
-                   {4, 10, "zoom2", {"use10"}, {"place10.hitstobj10"}, "place10.cu", 2, true},
-               };
+  t.useRules =
+      std::vector<UseRule>{
+          {3, 1, "zoom6", {"use1"}, {}, "place1", 2},
+          // item 9 serves three times: twice hidden in the slot it keeps, then on its frame 2
+          {9, 2, "zoom9", {"use2"}, {}, "place2", 2, true, Spend::Hide},
+          {9, 3, "zoom9", {"use3"}, {}, "place2", 102, true, Spend::Hide},
+          {9, 4, "zoom10", {"use4"}, {}, "place4", 3, true, Spend::Remove, generation2::iconOn(9, 2)},
+      } +
+      sockets() +
+      std::vector<UseRule>{
+          {10, 9, "zoom19", {"use9"}, {"back_btn"}, "place9", 2, true},
+          {4, 10, "zoom2", {"use10"}, {"place10.hitstobj10"}, "place10.cu", 2, true},
+      };
   t.freefuns = {{1, "fr1", 2}, {2, "fr2", 1}};
   t.ownIcons = {9};  // the oil can shows its own state; the photo and the letter show it in obj1, obj2
   t.flags = {{"th", 10}, {"use", 10}, {"open", 11}, {"cl", 2}, {"fr", 2}};

@@ -31,7 +31,13 @@ std::vector<Selection> selections() {
 std::vector<Panel> panels() {
   return {
       // the chewing gum: taking item 2 from it keeps item 3 out; examined, it shows frame 2
-      {.item = 3, .panel = "pchew_mc", .close = 6, .flag = "tw1", .keptOut = "d8", .examined = "i5", .examinedFrame = 2},
+      {.item = 3,
+       .panel = "pchew_mc",
+       .close = 6,
+       .flag = "tw1",
+       .keptOut = "d8",
+       .examined = "i5",
+       .examinedFrame = 2},
       // the remote's back: item 10 taken from it keeps item 4 out
       {.item = 4, .panel = "premote_mc", .close = 2, .flag = "tw2", .keptOut = "d12"},
       // the toy car: item 11 taken from it keeps item 9 out

@@ -11,18 +11,18 @@ namespace {
 
 constexpr int kDealMs = 10;
 
-const puzzles::PairSwapRegistration board("PuzzleSwap",
-                                          {.tiles = "m",
-                                           .count = 5,
-                                           .gate = room::flagSet("i8"),
-                                           .success = room::steps({room::writeFlag("p1"), room::sendTo("cubboard_mc", 2)}),
-                                           .holder = "mainclip",
-                                           .input = tr::Ev::Click,
-                                           .dealDelayMs = kDealMs,
-                                           .testsPairsOnly = true,
-                                           .targets = {1, 3, 2, 5, 4},
-                                           .solvedAtOnce = true,
-                                           .frames = {{2, room::operationStep("boardcallFun")}}});
+const puzzles::PairSwapRegistration board("PuzzleSwap", {.tiles = "m",
+                                                         .count = 5,
+                                                         .gate = room::flagSet("i8"),
+                                                         .success = room::steps({room::writeFlag("p1"),
+                                                                                 room::sendTo("cubboard_mc", 2)}),
+                                                         .holder = "mainclip",
+                                                         .input = tr::Ev::Click,
+                                                         .dealDelayMs = kDealMs,
+                                                         .testsPairsOnly = true,
+                                                         .targets = {1, 3, 2, 5, 4},
+                                                         .solvedAtOnce = true,
+                                                         .frames = {{2, room::operationStep("boardcallFun")}}});
 
 }  // namespace
 

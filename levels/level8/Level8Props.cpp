@@ -93,9 +93,8 @@ const props::PropRegistration registrations[] = {
                     .add(2, hideBack())
                     .add(22, all({showBack(), hideOfLevel("tank_hit"), when("h12", offer("tak15"))}))},
     {"l8_lock", stops({1, 2}).add(2, all({hideOfLevel("keyHit"), hotspot("keyOpen")}))},
-    {"l8_chew", stops({1, 2})
-                    .add(1, button("c_hit1", all({setFlag("i5"), toFrame(2)})))
-                    .add(2, all({offer("tak2"), icon(3, 2)}))},
+    {"l8_chew",
+     stops({1, 2}).add(1, button("c_hit1", all({setFlag("i5"), toFrame(2)}))).add(2, all({offer("tak2"), icon(3, 2)}))},
     {"l8_backremote", remoteBack()},
     {"l8_carPanel", carPanel()},
     {"l8_map", stops({1, 11}).add(1, button("map_hit", all({playFrom(2), setFlag("i6")}))).add(11, icon(6, 11))},

@@ -28,8 +28,8 @@ class Level : public tr::Clip, public room::Room, public room::Operations {
   room::SlotBar& bar() { return bar_; }
 
   // ---- fields ----
-  int space = 0;                              // the slot of the last free-slot search
-  tr::Glow glow;                              // on the selected item and on its slot
+  int space = 0;  // the slot of the last free-slot search
+  tr::Glow glow;  // on the selected item and on its slot
   room::Progress progress;
 
   // ---- the room that props and puzzles see ----
@@ -94,9 +94,9 @@ class Level : public tr::Clip, public room::Room, public room::Operations {
   std::shared_ptr<const LevelTables> tables_;
   room::SlotBar bar_;
   room::PageArrows arrows_;
-  room::PagedBar paged_;  // compaction and paging, the later rooms' (scount1..3, inVar1..4)
-  std::vector<View> views_;    // the view on each frame (index 0 unused)
-  std::vector<bool> given_;    // item N has entered the bar (a thing gives its item once)
+  room::PagedBar paged_;     // compaction and paging, the later rooms' (scount1..3, inVar1..4)
+  std::vector<View> views_;  // the view on each frame (index 0 unused)
+  std::vector<bool> given_;  // item N has entered the bar (a thing gives its item once)
 };
 
 // The bar's shape for the level's tables: its slots, items and the framework's names.

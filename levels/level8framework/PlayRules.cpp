@@ -42,10 +42,11 @@ const bool registered = [] {
     Level* l = playing(rt);
     return l ? barBroken(*l) : std::nullopt;
   });
-  checks.add("level 8's cover lies over the views only under a panel", [](tr::Runtime& rt) -> std::optional<std::string> {
-    Level* l = playing(rt);
-    return l ? coverWithoutPanel(*l) : std::nullopt;
-  });
+  checks.add("level 8's cover lies over the views only under a panel",
+             [](tr::Runtime& rt) -> std::optional<std::string> {
+               Level* l = playing(rt);
+               return l ? coverWithoutPanel(*l) : std::nullopt;
+             });
   return true;
 }();
 

@@ -96,8 +96,8 @@ struct LevelTables {
 };
 
 // ---- conditions ----
-Test set(std::string flag);              // the flag is set
-Test clear(std::string flag);            // the flag is clear
+Test set(std::string flag);    // the flag is set
+Test clear(std::string flag);  // the flag is clear
 Test allOf(std::vector<Test> tests);
 Test onFrame(std::string path, int frame);  // the level's child shows the frame
 Test shown(std::string path);

@@ -34,7 +34,7 @@ PropClass itemEleven() {
 const PropRegistration panel1Content("aszf_1749", clue("pep", 1, "gap1"));
 const PropRegistration panel7Content("er_1751", clue("pep1", 7, "gap2"));
 const PropRegistration obj11("sewd_1753", itemEleven());
-const PropRegistration stobj11("cascdfsadf_1722",
-                               PropClass{}.add(3, all({room::when("use14", show("s1")), room::when("use15", show("s2"))})));
+const PropRegistration stobj11("cascdfsadf_1722", PropClass{}.add(3, all({room::when("use14", show("s1")),
+                                                                          room::when("use15", show("s2"))})));
 
 }  // namespace

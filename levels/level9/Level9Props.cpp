@@ -51,7 +51,8 @@ PropClass plays(const std::string& button, int from, const std::string& stage, i
 // The cabinet's frame 2 deals the nine tiles of its board again.
 void deal(Prop& p) {
   auto order = nature::randomNumber::generateRandom(1, kTiles);
-  for (int i = 1; i <= kTiles; ++i) p.clip("puz.s" + std::to_string(i))->gotoAndStop(order[static_cast<std::size_t>(i - 1)]);
+  for (int i = 1; i <= kTiles; ++i)
+    p.clip("puz.s" + std::to_string(i))->gotoAndStop(order[static_cast<std::size_t>(i - 1)]);
 }
 
 PropClass oneFrame(int frame, Script s) { return PropClass{}.add(frame, std::move(s)); }
@@ -62,8 +63,9 @@ const PropRegistration lock2k("Symbol11_1794", opens(5, {"thing14", "thing15"}))
 const PropRegistration mirror("vdcdvfcopy2_1792", opens(6, {"thing13"}));
 const PropRegistration tatDrawer("rtb_1788", jumpsAfter(4, "zoom24"));
 const PropRegistration door("dhfbfgvch_1807", jumpsAfter(4, "zoom23"));
-const PropRegistration tv("Symbol9copy3_1796", plays("retm", 5, "gap6", 55, all({room::hideCover(), room::setFlag("gap15")}))
-                                                   .add(5, room::showCover()));
+const PropRegistration tv(
+    "Symbol9copy3_1796",
+    plays("retm", 5, "gap6", 55, all({room::hideCover(), room::setFlag("gap15")})).add(5, room::showCover()));
 // The television of the exit view has no cover of its own.
 const PropRegistration tvAtTheExit("dsfg_1816", plays("retm", 5, "gap6", 55, room::setFlag("gap15")));
 const PropRegistration dep("Symbol10copy3_1805", plays("lok", 3, "gap5", 26, room::offer("thing17")));
@@ -86,7 +88,8 @@ const PropRegistration des1Plain("fbdh_1577", oneFrame(2, hideAllTaken({"thing2"
 const PropRegistration tab2Plain("ht_1600", oneFrame(5, room::hideTaken("thing11")));
 const PropRegistration mirrorPlain("aswde_1623", oneFrame(6, room::hideTaken("thing13")));
 const PropRegistration man1Plain("dcf_1632", oneFrame(2, room::hideTaken("thing12")));
-const PropRegistration depPlain("fgfg_1639", oneFrame(26, all({[](Prop& p) { p.stop(); }, room::hideTaken("thing17")})));
+const PropRegistration depPlain("fgfg_1639",
+                                oneFrame(26, all({[](Prop& p) { p.stop(); }, room::hideTaken("thing17")})));
 const PropRegistration lock2Plain("ftvg_1643", oneFrame(5, hideAllTaken({"thing14", "thing15"})));
 const PropRegistration lock1Plain("swe_1651", oneFrame(5, room::hideTaken("thing4")));
 const PropRegistration des2Plain("dfbgfh_1809", oneFrame(2, room::hideTaken("thing16")));

@@ -15,9 +15,15 @@ using lategeneration::View;
 using room::operator+;
 
 std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-Sync to(std::string path, int frame, room::FlagNames when) { return {.path = std::move(path), .frame = frame, .when = std::move(when)}; }
-Sync hide(std::string path, room::FlagNames when) { return {.path = std::move(path), .when = std::move(when), .hides = true}; }
-Sync shows(std::string path, room::FlagNames when) { return {.path = std::move(path), .when = std::move(when), .alpha = 1.0}; }
+Sync to(std::string path, int frame, room::FlagNames when) {
+  return {.path = std::move(path), .frame = frame, .when = std::move(when)};
+}
+Sync hide(std::string path, room::FlagNames when) {
+  return {.path = std::move(path), .when = std::move(when), .hides = true};
+}
+Sync shows(std::string path, room::FlagNames when) {
+  return {.path = std::move(path), .when = std::move(when), .alpha = 1.0};
+}
 
 const room::FlagNames kSockets{"use4", "use5", "use6", "use7", "use8"};
 
@@ -79,10 +85,12 @@ std::vector<Sync> tv(const std::string& path) { return {to(path, 2, {"use11"}), 
 std::vector<View> views() {
   std::vector<Sync> room{to("bgg.table1.tab1", 2, {"open1"}), to("bgg.table1.tab2", 5, {"use3"}),
                          to("bgg.table1.tab3", 2, {"open3"})};
-  room = room + desks("bgg.") + std::vector<Sync>{to("bgg.lock1", 5, {"use1"}), to("bgg.lock2", 5, {"use10"})} + sww("bgg.sww");
+  room = room + desks("bgg.") + std::vector<Sync>{to("bgg.lock1", 5, {"use1"}), to("bgg.lock2", 5, {"use10"})} +
+         sww("bgg.sww");
   for (int k = 1; k <= 5; ++k) room.push_back(shows(n("bgg.cab1.s", k), {n("use", k + 3)}));
-  room = room + std::vector<Sync>{to("bgg.cab1", 2, kSockets), to("bgg.cab2", 2, {"use12"}), to("bgg.cab2", 26, {"gap5"}),
-                                  to("bgg.mirror1", 6, {"use9"})} +
+  room = room +
+         std::vector<Sync>{to("bgg.cab1", 2, kSockets), to("bgg.cab2", 2, {"use12"}), to("bgg.cab2", 26, {"gap5"}),
+                           to("bgg.mirror1", 6, {"use9"})} +
          tv("bgg.tv") +
          std::vector<Sync>{hide("bgg.thing5", {"th5"}), hide("bgg.thing6", {"th6"}), hide("bgg.thing7", {"th7"})};
 
@@ -109,12 +117,19 @@ std::vector<View> views() {
       {.label = "zoom12",
        .links = {{"ccc6", "zoom13"}},
        .syncs = std::vector<Sync>{to("sww", 2, {"use2"}), hide("ccc6", {"open4"})} + sww("sww")},
-      {.label = "zoom13", .back = "zoom12", .hotspots = {"hitstobj2"}, .syncs = {hide("hitstobj2", {"use2"}), to("sww", 2, {"use2"})}},
+      {.label = "zoom13",
+       .back = "zoom12",
+       .hotspots = {"hitstobj2"},
+       .syncs = {hide("hitstobj2", {"use2"}), to("sww", 2, {"use2"})}},
       {.label = "zoom14", .back = "zoom24", .hotspots = {"hitstobj3"}, .syncs = {hide("hitstobj3", {"use3"})}},
       {.label = "zoom15", .links = {{"ccc10", "zoom25"}}, .syncs = man},
       {.label = "zoom16", .hotspots = {"hitstobj9"}, .syncs = {hide("hitstobj9", {"use9"}), to("mirror", 6, {"use9"})}},
-      {.label = "zoom17", .hotspots = {"hitstobj10"}, .syncs = {hide("hitstobj10", {"use10"}), to("lock2k", 5, {"use10"})}},
-      {.label = "zoom18", .hotspots = {"hitstobj11"}, .syncs = std::vector<Sync>{hide("hitstobj11", {"use11"})} + tv("tv")},
+      {.label = "zoom17",
+       .hotspots = {"hitstobj10"},
+       .syncs = {hide("hitstobj10", {"use10"}), to("lock2k", 5, {"use10"})}},
+      {.label = "zoom18",
+       .hotspots = {"hitstobj11"},
+       .syncs = std::vector<Sync>{hide("hitstobj11", {"use11"})} + tv("tv")},
       {.label = "zoom19",
        .links = {{"ccc7", "zoom5"}, {"ccc8", "zoom20"}},
        .syncs = std::vector<Sync>{hide("ccc7", {"open2"}), hide("ccc8", {"open5"})} + desks("")},
@@ -126,9 +141,12 @@ std::vector<View> views() {
       {.label = "zoom23", .links = {{"ccc9", "zoom22"}}, .syncs = exit},
       {.label = "zoom24",
        .links = {{"ccc", "zoom3"}, {"ccc1", "zoom14"}, {"ccc2", "zoom11"}},
-       .syncs = {hide("ccc", {"open1"}), to("table.tab1", 2, {"open1"}), hide("ccc1", {"use3"}), to("table.tab2", 5, {"use3"}),
-                 hide("ccc2", {"open3"}), to("table.tab3", 2, {"open3"})}},
-      {.label = "zoom25", .back = "zoom15", .hotspots = {"hitstobj4", "hitstobj5", "hitstobj6", "hitstobj7", "hitstobj8"}, .syncs = sockets},
+       .syncs = {hide("ccc", {"open1"}), to("table.tab1", 2, {"open1"}), hide("ccc1", {"use3"}),
+                 to("table.tab2", 5, {"use3"}), hide("ccc2", {"open3"}), to("table.tab3", 2, {"open3"})}},
+      {.label = "zoom25",
+       .back = "zoom15",
+       .hotspots = {"hitstobj4", "hitstobj5", "hitstobj6", "hitstobj7", "hitstobj8"},
+       .syncs = sockets},
   };
 }
 
@@ -145,7 +163,11 @@ std::vector<UseRule> useRules() {
   for (int k = 4; k <= 8; ++k) {
     std::vector<int> items{socketItems[k - 4][0]};
     if (socketItems[k - 4][1]) items.push_back(socketItems[k - 4][1]);
-    rules.push_back({.items = items, .hotspot = k, .flags = {n("use", k)}, .sends = {{.path = n("s", k - 3), .alpha = 1.0}}, .check = socketCheck});
+    rules.push_back({.items = items,
+                     .hotspot = k,
+                     .flags = {n("use", k)},
+                     .sends = {{.path = n("s", k - 3), .alpha = 1.0}},
+                     .check = socketCheck});
   }
   rules = rules + std::vector<UseRule>{
                       {.items = {12}, .hotspot = 9, .flags = {"use9"}, .sends = {{"mirror", 2}}},
@@ -183,7 +205,8 @@ RoomTables tables9() {
                   .stages = {{"gap7", 2, 2}, {"gap8", 3, 3}, {"gap9", 4, 4}, {"gap10", 5, 5}, {"gap11", 6, 6}},
                   .dropWhen = {"th18"}}},
       .useRules = useRules(),
-      .freefuns = {{.n = 2, .flag = "open2", .guard = "fr2", .item = 1}, {.n = 3, .flag = "open3", .guard = "fr3", .item = 7}},
+      .freefuns = {{.n = 2, .flag = "open2", .guard = "fr2", .item = 1},
+                   {.n = 3, .flag = "open3", .guard = "fr3", .item = 7}},
       .flags = {{"th", 18}, {"use", 15}, {"open", 5}, {"gap", 0}, {"gap", 15}, {"fr", 3}, {"a", 11}, {"myvar", 0}},
   };
 }

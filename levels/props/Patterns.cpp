@@ -1,9 +1,9 @@
 #include "levels/props/Patterns.h"
 
+#include "levels/props/Scripts.h"
 #include "levels/room/PropActions.h"
 #include "levels/room/Room.h"
 #include "levels/room/ShellContract.h"
-#include "levels/props/Scripts.h"
 
 namespace props {
 
@@ -40,9 +40,12 @@ PropClass savingExit(PropClass rows, const SavingExit& e) {
     if (saves) room::shellcontract::incFunc();
     if (!scoresFirst) room::shellcontract::scoreFunc(r->levelNumber());
   });
-  rows.add(e.frame, later(e.delayMs, [](Prop& door) {
-    if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
-  }, e.reach));
+  rows.add(e.frame, later(
+                        e.delayMs,
+                        [](Prop& door) {
+                          if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
+                        },
+                        e.reach));
   return rows;
 }
 

@@ -1,6 +1,5 @@
 #include "levels/props/Prop.h"
 
-
 namespace props {
 
 PropClass& PropClass::add(int frame, Script script) {

@@ -26,8 +26,8 @@ struct BallMazeRows {
   std::string hit1 = "hit1", hit2 = "hit2";  // children of the ball
   std::vector<MazeWall> walls{};             // tested in this order
   std::string goal = "ed";
-  double step = 0;      // px a displayed frame
-  tr::Point reset{};    // in the layer's coordinates
+  double step = 0;       // px a displayed frame
+  tr::Point reset{};     // in the layer's coordinates
   Gate solvedAlready{};  // read at arming: then the arrows stay inert
   int armDelayMs = 0;
   int successDelayMs = 0;
@@ -42,10 +42,10 @@ class BallMaze : public tr::Clip {
 
   int direction = 0;  // the arrow pressed last, 0 before the first
 
-  void startfun();               // arms the arrows
-  void press(tr::Event& e);      // an arrow pressed: the hold starts
-  void moveBall();               // the per-frame mover
-  void release();                // the pointer up anywhere, or the game losing focus
+  void startfun();           // arms the arrows
+  void press(tr::Event& e);  // an arrow pressed: the hold starts
+  void moveBall();           // the per-frame mover
+  void release();            // the pointer up anywhere, or the game losing focus
 
  private:
   void armArrows(bool armed);

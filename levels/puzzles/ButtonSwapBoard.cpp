@@ -25,7 +25,8 @@ void ButtonSwapBoard::startfun() {
     arr1[static_cast<std::size_t>(i)] = i > n - cols ? i - cols : i + cols;
   }
   genarr = nature::randomNumber::generateRandom(1, n);
-  for (int i = 1; i <= n; ++i) clip(rows_->tiles + std::to_string(i))->gotoAndStop(genarr[static_cast<std::size_t>(i - 1)]);
+  for (int i = 1; i <= n; ++i)
+    clip(rows_->tiles + std::to_string(i))->gotoAndStop(genarr[static_cast<std::size_t>(i - 1)]);
   armPieces(*this, rows_->tiles, n, tr::Ev::Press, &ButtonSwapBoard::click_fun1, true);
   armPieces(*this, rows_->buttons, kButtons, tr::Ev::Press, &ButtonSwapBoard::click_fun, true);
 }

@@ -43,7 +43,7 @@ bool BarLengths::canGrow(int bar) const {
   return !coveredBy(row, column);
 }
 
-bool BarLengths::joined(const std::array<int, 4> &bars) const {
+bool BarLengths::joined(const std::array<int, 4>& bars) const {
   std::set<std::pair<int, int>> cells;
   for (int bar : bars) {
     if ((*this)[bar] < 1) return false;
@@ -60,7 +60,7 @@ bool BarLengths::joined(const std::array<int, 4> &bars) const {
   return reached.size() == cells.size();
 }
 
-ColourBarGrid::ColourBarGrid(const tr::Symbol *symbol, std::shared_ptr<const ColourBarGridRows> rows)
+ColourBarGrid::ColourBarGrid(const tr::Symbol* symbol, std::shared_ptr<const ColourBarGridRows> rows)
     : tr::Clip(symbol), rows_(std::move(rows)) {
   for (int n = 1; n <= 4; ++n) fields().expose("t" + std::to_string(n), t[static_cast<std::size_t>(n)]);
   fields().expose("st1", st1);
@@ -80,7 +80,7 @@ BarLengths ColourBarGrid::lengths() {
   return l;
 }
 
-void ColourBarGrid::click_fun(tr::Event &e) {
+void ColourBarGrid::click_fun(tr::Event& e) {
   auto n = room::numberAfter(e.currentTarget->name, "g");
   if (!n || *n < 1 || *n > kBars) return;
   st1 = *n;
@@ -102,7 +102,7 @@ void ColourBarGrid::click_fun(tr::Event &e) {
 }
 
 void ColourBarGrid::groupStep(std::size_t group) {
-  const ColourGroup &g = rows_->groups[group];
+  const ColourGroup& g = rows_->groups[group];
   for (int bar : g.bars) {
     auto clipOfBar = clip(barName(bar));
     clipOfBar->gotoAndStop(1);

@@ -27,14 +27,14 @@ std::pair<int, int> barCell(int bar, int k);
 // The bars' lengths (index 0 unused) and what they cover.
 class BarLengths {
  public:
-  int &operator[](int bar) { return length_[static_cast<std::size_t>(bar)]; }
+  int& operator[](int bar) { return length_[static_cast<std::size_t>(bar)]; }
   int operator[](int bar) const { return length_[static_cast<std::size_t>(bar)]; }
   // The bar that covers the cell, if any.
   std::optional<int> coveredBy(int row, int column) const;
   // The bar may grow: it is shorter than the grid and its next cell is free.
   bool canGrow(int bar) const;
   // Each bar at least one cell long, and their cells one edge-connected region.
-  bool joined(const std::array<int, 4> &bars) const;
+  bool joined(const std::array<int, 4>& bars) const;
 
  private:
   std::array<int, kBars + 1> length_{};
@@ -55,13 +55,13 @@ struct ColourBarGridRows {
 
 class ColourBarGrid : public tr::Clip {
  public:
-  ColourBarGrid(const tr::Symbol *symbol, std::shared_ptr<const ColourBarGridRows> rows);
+  ColourBarGrid(const tr::Symbol* symbol, std::shared_ptr<const ColourBarGridRows> rows);
 
   std::array<bool, 5> t{};  // t1 .. t4: group N joined (index 0 unused)
   int st1 = 0;              // the bar pressed last
 
   void startfun();
-  void click_fun(tr::Event &e);
+  void click_fun(tr::Event& e);
   void reset();
 
  private:

@@ -24,9 +24,9 @@ struct PairSwapRows {
   PuzzleStep success{};
   StepReach reach = StepReach::OnlyWhileShown;
   // The other branches.
-  std::string holder{};       // the tiles are children of this child of the level; "": of the board
+  std::string holder{};  // the tiles are children of this child of the level; "": of the board
   tr::Ev input = tr::Ev::Press;
-  int dealDelayMs = -1;       // negative: dealt and armed as the board is built
+  int dealDelayMs = -1;         // negative: dealt and armed as the board is built
   bool testsPairsOnly = false;  // tested after the second tile of a pair only
   std::vector<int> targets{};   // tile i's target frame; none: frame i
   bool solvedAtOnce = false;    // the success step at once, the tiles left armed

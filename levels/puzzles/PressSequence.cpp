@@ -25,7 +25,8 @@ void PressSequence::allOff() {
 }
 
 void PressSequence::complete() {
-  if (rows_->disarmOnSuccess) armPieces(*this, rows_->buttons, rows_->count, tr::Ev::Press, &PressSequence::click_fun, false);
+  if (rows_->disarmOnSuccess)
+    armPieces(*this, rows_->buttons, rows_->count, tr::Ev::Press, &PressSequence::click_fun, false);
   scheduleSuccess(*this, rows_->stepDelayMs, rows_->reach, rows_->step);
   askInterstitial(*this);
 }

@@ -18,10 +18,10 @@ namespace puzzles {
 struct PressSequenceRows {
   std::string buttons = "g";  // g1, g2, ...
   int count = 0;
-  std::vector<int> order{};  // the buttons in the order to press them
-  Gate firstGate{};          // asked for the first press of the order only
-  PuzzleStep markComplete{}; // the write of the last right press
-  Gate complete{};           // asked after every press
+  std::vector<int> order{};   // the buttons in the order to press them
+  Gate firstGate{};           // asked for the first press of the order only
+  PuzzleStep markComplete{};  // the write of the last right press
+  Gate complete{};            // asked after every press
   int armDelayMs = 0;
   int stepDelayMs = 0;
   int onFrame = 2, offFrame = 1;  // 0: the buttons' frames never change

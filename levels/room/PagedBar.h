@@ -48,9 +48,9 @@ class PagedBar {
   // scount1 .. scount3 and inVar1 .. inVar4 as fields of the level.
   void exposeTo(tr::FieldTable& fields);
 
-  int scount1 = 0;  // the page shown, 0 to 5
-  int scount2 = 0;  // the slots the last next move parked (5 a page)
-  int scount3 = 0;  // the offset of the last previous move
+  int scount1 = 0;              // the page shown, 0 to 5
+  int scount2 = 0;              // the slots the last next move parked (5 a page)
+  int scount3 = 0;              // the offset of the last previous move
   std::array<bool, 5> inVar{};  // inVar1 .. inVar4: the next arrow's state on pages 0 to 3 (index 0 unused)
 
   // Both arrows dimmed behind their covers, as at the level's first start.

@@ -87,7 +87,8 @@ props::Script jump(std::string view) {
 }
 
 props::Script send(std::string prop, int frame) {
-  return onRoom([prop = std::move(prop), frame](props::Prop&, Room& r) { r.levelClip().clip(prop)->gotoAndStop(frame); });
+  return onRoom(
+      [prop = std::move(prop), frame](props::Prop&, Room& r) { r.levelClip().clip(prop)->gotoAndStop(frame); });
 }
 
 props::Script icon(int item, int frame) {

@@ -9,14 +9,14 @@
 namespace room {
 
 // Gates.
-puzzles::Gate flagSet(std::string name);                // the flag is set ("open4", "th13")
-puzzles::Gate iconShows(int item, int frame);           // item N's clip in the bar shows the frame
+puzzles::Gate flagSet(std::string name);       // the flag is set ("open4", "th13")
+puzzles::Gate iconShows(int item, int frame);  // item N's clip in the bar shows the frame
 // Steps.
-puzzles::PuzzleStep writeFlag(std::string name);        // sets the flag
-puzzles::PuzzleStep dropClue(int freefun);              // the room's freefunN
-puzzles::PuzzleStep goTo(std::string view);             // the level to a view
-puzzles::PuzzleStep sendTo(std::string prop, int frame); // the level's child, in the view shown then
-puzzles::PuzzleStep offerThing(std::string thing);      // the puzzle's own child offered as a thing
+puzzles::PuzzleStep writeFlag(std::string name);          // sets the flag
+puzzles::PuzzleStep dropClue(int freefun);                // the room's freefunN
+puzzles::PuzzleStep goTo(std::string view);               // the level to a view
+puzzles::PuzzleStep sendTo(std::string prop, int frame);  // the level's child, in the view shown then
+puzzles::PuzzleStep offerThing(std::string thing);        // the puzzle's own child offered as a thing
 // The room's counts prefix1, prefix2, ... take the frames of pieces 1, 2, ... ("myvar").
 puzzles::FrameRecord writeCounts(std::string prefix);
 puzzles::PuzzleStep steps(std::vector<puzzles::PuzzleStep> all);  // in order

@@ -48,8 +48,8 @@ void TableChecker::barItems(const std::string& bar, int roomFrame) {
   for (int n = 1; n <= items_; ++n) path(bar + "." + shape_.itemPrefix + std::to_string(n), roomFrame);
 }
 
-void TableChecker::hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
-                            const std::string& table, int roomFrame) {
+void TableChecker::hitAreas(const std::vector<std::string>& bg1array, const std::string& hit, const std::string& table,
+                            int roomFrame) {
   for (std::size_t n = 1; n < bg1array.size(); ++n) {
     row(table + "[" + std::to_string(n) + "]");
     label(bg1array[n]);

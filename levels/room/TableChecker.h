@@ -45,8 +45,8 @@ class TableChecker {
   void thing(int n, int frame) { path(shape_.thingPrefix + std::to_string(n), frame); }
   // The room view's hit areas (the table `table`, "bg1array" in most rooms): each entry a label,
   // each hit area `<hit>N` on the room view.
-  void hitAreas(const std::vector<std::string>& bg1array, const std::string& hit,
-                const std::string& table = "bg1array", int roomFrame = 1);
+  void hitAreas(const std::vector<std::string>& bg1array, const std::string& hit, const std::string& table = "bg1array",
+                int roomFrame = 1);
   // The freefunN drops: their flags declared, their items the level's.
   void drops(const std::vector<FreeFun>& freefuns);
 

@@ -42,10 +42,10 @@ void GlowPainter::draw(const SDL_FRect& b, const Glow& g, float sx, float sy, do
     SDL_FRect dst;
   };
   const Piece pieces[] = {
-      {{0, 0, h, h}, {b.x - sx, b.y - sy, sx, sy}},         {{h, 0, h, h}, {b.x + b.w, b.y - sy, sx, sy}},
-      {{0, h, h, h}, {b.x - sx, b.y + b.h, sx, sy}},        {{h, h, h, h}, {b.x + b.w, b.y + b.h, sx, sy}},
-      {{h, 0, 1, h}, {b.x, b.y - sy, b.w, sy}},             {{h, h, 1, h}, {b.x, b.y + b.h, b.w, sy}},
-      {{0, h, h, 1}, {b.x - sx, b.y, sx, b.h}},             {{h, h, h, 1}, {b.x + b.w, b.y, sx, b.h}},
+      {{0, 0, h, h}, {b.x - sx, b.y - sy, sx, sy}},  {{h, 0, h, h}, {b.x + b.w, b.y - sy, sx, sy}},
+      {{0, h, h, h}, {b.x - sx, b.y + b.h, sx, sy}}, {{h, h, h, h}, {b.x + b.w, b.y + b.h, sx, sy}},
+      {{h, 0, 1, h}, {b.x, b.y - sy, b.w, sy}},      {{h, h, 1, h}, {b.x, b.y + b.h, b.w, sy}},
+      {{0, h, h, 1}, {b.x - sx, b.y, sx, b.h}},      {{h, h, h, 1}, {b.x + b.w, b.y, sx, b.h}},
   };
   for (const auto& p : pieces) SDL_RenderCopyF(renderer_, t, &p.src, &p.dst);
   // The halo reaches a little under the node, so rounded corners glow instead of showing gaps.

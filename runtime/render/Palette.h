@@ -10,9 +10,9 @@ constexpr Color kLetterbox{21, 24, 29, 255};     // around the stage when it kee
 constexpr Color kTapBorder{255, 255, 255, 150};  // rim of small things that take a tap
 constexpr Color kTapShadow{0, 0, 0, 90};
 constexpr Color kTapDot{255, 255, 255, 255};
-constexpr Color kTapCore{232, 122, 46, 255};     // warm orange, the colour of "tap here"
-constexpr Color kInk{24, 24, 24, 255};           // captions on light faces
-constexpr Color kPaper{250, 250, 250, 255};      // captions on dark faces
+constexpr Color kTapCore{232, 122, 46, 255};  // warm orange, the colour of "tap here"
+constexpr Color kInk{24, 24, 24, 255};        // captions on light faces
+constexpr Color kPaper{250, 250, 250, 255};   // captions on dark faces
 
 constexpr Color kAdStrip{43, 47, 58, 255};
 constexpr Color kAdEdge{92, 99, 116, 255};

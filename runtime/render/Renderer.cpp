@@ -48,8 +48,9 @@ bool Renderer::prepareAhead(Runtime& rt, int budgetMs) {
     surveyDue_ = false;
     std::vector<TextSurvey::Entry*> entries;
     std::vector<TextRequest> loose;
-    SceneDrawer(painter_, *lastView_).survey(rt.stage(), [&rt](const std::string& n) { return rt.symbol(n); }, survey_,
-                                             entries, loose);
+    SceneDrawer(painter_, *lastView_)
+        .survey(
+            rt.stage(), [&rt](const std::string& n) { return rt.symbol(n); }, survey_, entries, loose);
     ahead_.clear();
     std::unordered_set<std::string> queued;
     TextCache& texts = painter_.texts();
@@ -82,7 +83,7 @@ bool writeScreenshot(Runtime& rt, const std::string& pngPath, std::string& error
       SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface);
   if (!surface) return error = SDL_GetError(), false;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                     &SDL_DestroyRenderer);
+                                                                    &SDL_DestroyRenderer);
   if (!sdl) return error = SDL_GetError(), false;
   {
     Renderer renderer(sdl.get(), rt.assetsDir());

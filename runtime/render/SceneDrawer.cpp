@@ -10,7 +10,7 @@
 namespace tr {
 namespace {
 
-constexpr double kGlowReach = 2;       // stage units the halo reaches beyond the blur
+constexpr double kGlowReach = 2;  // stage units the halo reaches beyond the blur
 
 }  // namespace
 
@@ -24,7 +24,8 @@ double SceneDrawer::Space::unit() const { return std::min(std::abs(sx), std::abs
 
 SDL_FRect SceneDrawer::pixels(const Rect& r) const {
   Point a = view_.toPixels({r.x, r.y}), b = view_.toPixels({r.x + r.w, r.y + r.h});
-  return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
+  return {static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x - a.x),
+          static_cast<float>(b.y - a.y)};
 }
 
 SceneDrawer::SceneDrawer(Painter& painter, const StageView& view)
@@ -76,7 +77,7 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
   double alpha = parentAlpha * std::clamp(n.alpha(), 0.0, 1.0);
   Space s = parent.inner(n);
   if (alpha <= 0 || s.sx == 0 || s.sy == 0) return;  // nothing of it shows
-  if (&n == cover_) covered_ = false;  // from here on everything drawn shows
+  if (&n == cover_) covered_ = false;                // from here on everything drawn shows
 
   if (const auto& g = n.glow(); g && !covered_) {
     Rect b = n.boundsInStage();
@@ -113,8 +114,13 @@ std::optional<SceneDrawer::TextCall> SceneDrawer::captionOf(const Look& look, co
   double pad = std::min({kCaptionPadding, own.w / unit / 8.0, own.h / unit / 8.0}) * unit;
   SDL_FRect box{own.x + static_cast<float>(pad), own.y + static_cast<float>(pad), own.w - 2 * static_cast<float>(pad),
                 own.h - 2 * static_cast<float>(pad)};
-  return TextCall{&look.caption, box, look.captionSize * std::abs(s.sy), false, TextAlign::Center,
-                  legibleOn(look.captionColor, look.fill), std::abs(s.sx / s.sy)};
+  return TextCall{&look.caption,
+                  box,
+                  look.captionSize * std::abs(s.sy),
+                  false,
+                  TextAlign::Center,
+                  legibleOn(look.captionColor, look.fill),
+                  std::abs(s.sx / s.sy)};
 }
 
 SceneDrawer::TextCall SceneDrawer::fieldOf(const std::string& text, const TextStyle& style, const Space& s,

@@ -30,7 +30,8 @@ void addNode(Hasher& h, const Node& n) {
   h.add(n.look());
   h.add(isPressable(n));
   if (const auto& g = n.glow()) {
-    h.add(std::uint64_t{g->color.r} << 24 | std::uint64_t{g->color.g} << 16 | std::uint64_t{g->color.b} << 8 | g->color.a);
+    h.add(std::uint64_t{g->color.r} << 24 | std::uint64_t{g->color.g} << 16 | std::uint64_t{g->color.b} << 8 |
+          g->color.a);
     h.add(g->alpha), h.add(g->blurX), h.add(g->blurY), h.add(g->strength);
   } else {
     h.add(std::uint64_t{0});

@@ -61,11 +61,11 @@ void Shapes::stroke(const SDL_FRect& r, Color c, float width, float corner) {
   width = std::min({width, r.w / 2, r.h / 2});
   corner = std::floor(std::clamp(corner, 0.0f, std::min(r.w, r.h) / 2));
   if (corner < width) corner = 0;  // a corner inside the line's thickness reads as square
-  const SDL_FRect sides[4] = {{r.x + corner, r.y, r.w - 2 * corner, width},
-                              {r.x + corner, r.y + r.h - width, r.w - 2 * corner, width},
-                              {r.x, r.y + std::max(corner, width), width, r.h - 2 * std::max(corner, width)},
-                              {r.x + r.w - width, r.y + std::max(corner, width), width,
-                               r.h - 2 * std::max(corner, width)}};
+  const SDL_FRect sides[4] = {
+      {r.x + corner, r.y, r.w - 2 * corner, width},
+      {r.x + corner, r.y + r.h - width, r.w - 2 * corner, width},
+      {r.x, r.y + std::max(corner, width), width, r.h - 2 * std::max(corner, width)},
+      {r.x + r.w - width, r.y + std::max(corner, width), width, r.h - 2 * std::max(corner, width)}};
   rects(sides, 4, c);
   if (corner > 0) corners(r, corner, static_cast<int>(std::lround(width)), c);
 }

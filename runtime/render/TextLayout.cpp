@@ -6,7 +6,7 @@
 namespace tr {
 namespace {
 
-constexpr int kMinPx = 9;            // text never shrinks below this to fit
+constexpr int kMinPx = 9;  // text never shrinks below this to fit
 constexpr double kShrinkStep = 0.9;
 constexpr std::size_t kKeptBlocks = 2048;  // a level's texts and the shell's, laid out ahead
 constexpr std::uint64_t kUnusedFrames = 90;
@@ -23,8 +23,10 @@ std::vector<std::u32string> paragraphsOf(const std::u32string& text) {
   std::vector<std::u32string> out(1);
   for (char32_t c : text) {
     if (c == U'\r') continue;
-    if (c == U'\n') out.emplace_back();
-    else out.back().push_back(c);
+    if (c == U'\n')
+      out.emplace_back();
+    else
+      out.back().push_back(c);
   }
   return out;
 }
@@ -158,7 +160,7 @@ TextBlock TextCache::layout(const TextRequest& req) {
   Shaper shaper(fonts_, text, px, req.bold);
   SDL_Color ink{req.color.r, req.color.g, req.color.b, 255};
   for (const auto& l : lines) {
-    float x = req.align == TextAlign::Left     ? 0
+    float x = req.align == TextAlign::Left    ? 0
               : req.align == TextAlign::Right ? boxW - static_cast<float>(l.width)
                                               : (boxW - static_cast<float>(l.width)) / 2;
     for (std::size_t i = 0; i < l.runs.size(); ++i) {
@@ -211,7 +213,8 @@ const TextBlock& TextCache::block(const TextRequest& req) {
 void TextCache::endFrame() {
   ++frame_;
   if (blocks_.size() <= kKeptBlocks) return;
-  if (std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; })) ++generation_;
+  if (std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; }))
+    ++generation_;
 }
 
 }  // namespace tr

@@ -49,7 +49,7 @@ class TextCache {
   void endFrame();
   static std::string keyOf(const TextRequest& request);
   std::size_t size() const { return blocks_.size(); }
-  std::uint64_t rendered() const { return rendered_; }  // blocks laid out since the start
+  std::uint64_t rendered() const { return rendered_; }      // blocks laid out since the start
   std::uint64_t generation() const { return generation_; }  // counts the times blocks were forgotten
 
  private:

@@ -12,35 +12,28 @@ struct Range {
 
 // Script blocks of the 33 interface languages (and their neighbours), ascending.
 constexpr Range kScripts[] = {
-    {U'A', U'Z', Script::Latin},          {U'a', U'z', Script::Latin},
-    {0x00AA, 0x00AA, Script::Latin},      {0x00BA, 0x00BA, Script::Latin},
-    {0x00C0, 0x00D6, Script::Latin},      {0x00D8, 0x00F6, Script::Latin},
-    {0x00F8, 0x02AF, Script::Latin},      {0x0370, 0x03FF, Script::Greek},
-    {0x0400, 0x052F, Script::Cyrillic},   {0x0590, 0x05FF, Script::Hebrew},
-    {0x0600, 0x06FF, Script::Arabic},     {0x0750, 0x077F, Script::Arabic},
-    {0x08A0, 0x08FF, Script::Arabic},     {0x0900, 0x097F, Script::Devanagari},
-    {0x0E00, 0x0E7F, Script::Thai},       {0x1100, 0x11FF, Script::Hangul},
-    {0x1C80, 0x1C8F, Script::Cyrillic},   {0x1E00, 0x1EFF, Script::Latin},
-    {0x1F00, 0x1FFF, Script::Greek},      {0x2C60, 0x2C7F, Script::Latin},
-    {0x2DE0, 0x2DFF, Script::Cyrillic},   {0x2E80, 0x2FDF, Script::Han},
-    {0x3005, 0x3007, Script::Han},        {0x3021, 0x3029, Script::Han},
-    {0x3038, 0x303B, Script::Han},        {0x3040, 0x30FF, Script::Kana},
-    {0x3130, 0x318F, Script::Hangul},     {0x31F0, 0x31FF, Script::Kana},
-    {0x3400, 0x4DBF, Script::Han},        {0x4E00, 0x9FFF, Script::Han},
-    {0xA640, 0xA69F, Script::Cyrillic},   {0xA720, 0xA7FF, Script::Latin},
-    {0xA8E0, 0xA8FF, Script::Devanagari}, {0xA960, 0xA97F, Script::Hangul},
-    {0xAB30, 0xAB6F, Script::Latin},      {0xAC00, 0xD7FF, Script::Hangul},
-    {0xF900, 0xFAFF, Script::Han},        {0xFB00, 0xFB06, Script::Latin},
-    {0xFB1D, 0xFB4F, Script::Hebrew},     {0xFB50, 0xFDFF, Script::Arabic},
-    {0xFE70, 0xFEFF, Script::Arabic},     {0xFF66, 0xFF9F, Script::Kana},
+    {U'A', U'Z', Script::Latin},        {U'a', U'z', Script::Latin},          {0x00AA, 0x00AA, Script::Latin},
+    {0x00BA, 0x00BA, Script::Latin},    {0x00C0, 0x00D6, Script::Latin},      {0x00D8, 0x00F6, Script::Latin},
+    {0x00F8, 0x02AF, Script::Latin},    {0x0370, 0x03FF, Script::Greek},      {0x0400, 0x052F, Script::Cyrillic},
+    {0x0590, 0x05FF, Script::Hebrew},   {0x0600, 0x06FF, Script::Arabic},     {0x0750, 0x077F, Script::Arabic},
+    {0x08A0, 0x08FF, Script::Arabic},   {0x0900, 0x097F, Script::Devanagari}, {0x0E00, 0x0E7F, Script::Thai},
+    {0x1100, 0x11FF, Script::Hangul},   {0x1C80, 0x1C8F, Script::Cyrillic},   {0x1E00, 0x1EFF, Script::Latin},
+    {0x1F00, 0x1FFF, Script::Greek},    {0x2C60, 0x2C7F, Script::Latin},      {0x2DE0, 0x2DFF, Script::Cyrillic},
+    {0x2E80, 0x2FDF, Script::Han},      {0x3005, 0x3007, Script::Han},        {0x3021, 0x3029, Script::Han},
+    {0x3038, 0x303B, Script::Han},      {0x3040, 0x30FF, Script::Kana},       {0x3130, 0x318F, Script::Hangul},
+    {0x31F0, 0x31FF, Script::Kana},     {0x3400, 0x4DBF, Script::Han},        {0x4E00, 0x9FFF, Script::Han},
+    {0xA640, 0xA69F, Script::Cyrillic}, {0xA720, 0xA7FF, Script::Latin},      {0xA8E0, 0xA8FF, Script::Devanagari},
+    {0xA960, 0xA97F, Script::Hangul},   {0xAB30, 0xAB6F, Script::Latin},      {0xAC00, 0xD7FF, Script::Hangul},
+    {0xF900, 0xFAFF, Script::Han},      {0xFB00, 0xFB06, Script::Latin},      {0xFB1D, 0xFB4F, Script::Hebrew},
+    {0xFB50, 0xFDFF, Script::Arabic},   {0xFE70, 0xFEFF, Script::Arabic},     {0xFF66, 0xFF9F, Script::Kana},
     {0x20000, 0x2FFFF, Script::Han},
 };
 
 // Marks that belong to the character before them (accents, joiners, variation selectors).
 bool isMark(char32_t c) {
   return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) ||
-         c == 0x200C || c == 0x200D;
+         (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200C ||
+         c == 0x200D;
 }
 
 bool isDigit(char32_t c) {
@@ -161,8 +154,10 @@ std::vector<TextRun> visualRuns(std::u32string_view line, const FontPicker& pick
   // Digits after left-to-right letters are part of that text.
   Dir lastStrong = lineDir;
   for (std::size_t i = 0; i < n; ++i) {
-    if (dir[i] == Dir::L || dir[i] == Dir::R) lastStrong = dir[i];
-    else if (dir[i] == Dir::Number && lastStrong == Dir::L) dir[i] = Dir::L;
+    if (dir[i] == Dir::L || dir[i] == Dir::R)
+      lastStrong = dir[i];
+    else if (dir[i] == Dir::Number && lastStrong == Dir::L)
+      dir[i] = Dir::L;
   }
   // Neutrals between two sides of one direction take it; otherwise the line's direction.
   // Numbers count as right to left here.
@@ -183,8 +178,10 @@ std::vector<TextRun> visualRuns(std::u32string_view line, const FontPicker& pick
   // Embedding levels: even reads left to right, odd right to left.
   std::vector<int> level(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (rtlLine) level[i] = dir[i] == Dir::R ? 1 : 2;
-    else level[i] = dir[i] == Dir::L ? 0 : dir[i] == Dir::R ? 1 : 2;
+    if (rtlLine)
+      level[i] = dir[i] == Dir::R ? 1 : 2;
+    else
+      level[i] = dir[i] == Dir::L ? 0 : dir[i] == Dir::R ? 1 : 2;
   }
   // Characters of no script take the script of their neighbours at the same level.
   for (std::size_t i = 0; i < n; ++i) {

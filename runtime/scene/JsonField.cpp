@@ -35,9 +35,7 @@ void JsonField::fail(const std::string& what) const {
   throw SceneError(*file_ + ": " + (path_.empty() ? std::string() : path_ + ": ") + what);
 }
 
-void JsonField::expected(const std::string& what) const {
-  fail("expected " + what + ", found " + shown(*value_));
-}
+void JsonField::expected(const std::string& what) const { fail("expected " + what + ", found " + shown(*value_)); }
 
 std::optional<JsonField> JsonField::get(const std::string& key) const {
   requireObject();

@@ -2,12 +2,11 @@
 // A JSON value together with the file and the JSON path it was found at, so that every reader
 // of scene data complains in the same words: "level2.json: symbols.bg1.frames[3].look.fill: ...".
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/scene/Symbol.h"
 

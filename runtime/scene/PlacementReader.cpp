@@ -95,9 +95,12 @@ Placement readPlacement(const JsonField& field, const Symbol& parent, std::size_
     placement.height = h;
   }
   if (auto f = field.get("scale")) {
-    if (f->json().is_number()) placement.scaleX = placement.scaleY = f->number();
-    else if (f->json().is_array()) std::tie(placement.scaleX, placement.scaleY) = f->numberPair();
-    else f->expected("a number or two numbers [x, y]");
+    if (f->json().is_number())
+      placement.scaleX = placement.scaleY = f->number();
+    else if (f->json().is_array())
+      std::tie(placement.scaleX, placement.scaleY) = f->numberPair();
+    else
+      f->expected("a number or two numbers [x, y]");
   }
   if (auto f = field.get("frames")) readSpan(*f, parent, placement);
   if (auto f = field.get("depth")) placement.depth = f->whole();

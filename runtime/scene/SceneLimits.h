@@ -7,8 +7,8 @@
 namespace tr {
 
 inline constexpr std::size_t kMostSceneFileBytes = 16u << 20;  // 16 MiB
-inline constexpr int kMostSceneNesting = 64;                  // lists and objects inside each other
-inline constexpr int kMostSymbolFrames = 100000;              // frames of one symbol
-inline constexpr long long kMostInstances = 100000;           // clips and texts one instance builds at once
+inline constexpr int kMostSceneNesting = 64;                   // lists and objects inside each other
+inline constexpr int kMostSymbolFrames = 100000;               // frames of one symbol
+inline constexpr long long kMostInstances = 100000;            // clips and texts one instance builds at once
 
 }  // namespace tr

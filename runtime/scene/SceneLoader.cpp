@@ -1,13 +1,12 @@
 #include "runtime/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
-#include <vector>
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <vector>
 
 #include "runtime/scene/JsonField.h"
 #include "runtime/scene/SceneLimits.h"
@@ -62,8 +61,8 @@ void SymbolLibrary::validate() const {
   for (const auto& [name, symbol] : symbols_) {
     for (const Placement& p : symbol.placements) {
       if (p.kind != PlacementKind::Clip || find(p.symbol)) continue;
-      report(symbol.file + ": symbols." + name + ".children[" + std::to_string(p.order) + "].symbol: no symbol named \"" +
-             p.symbol + "\" in the loaded scene files");
+      report(symbol.file + ": symbols." + name + ".children[" + std::to_string(p.order) +
+             "].symbol: no symbol named \"" + p.symbol + "\" in the loaded scene files");
     }
   }
   // A symbol that holds itself, directly or through others, would be built for ever.
@@ -80,7 +79,8 @@ void SymbolLibrary::validate() const {
         std::string loop;
         auto from = std::find(trail.begin(), trail.end(), p.symbol);
         for (auto it = from; it != trail.end(); ++it) loop += *it + " > ";
-        report(symbol->file + ": symbols." + name + ": symbol \"" + p.symbol + "\" holds itself (" + loop + p.symbol + ")");
+        report(symbol->file + ": symbols." + name + ": symbol \"" + p.symbol + "\" holds itself (" + loop + p.symbol +
+               ")");
         continue;
       }
       visit(p.symbol);

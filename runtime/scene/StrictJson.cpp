@@ -44,7 +44,8 @@ class SceneJsonReader : public nlohmann::json_sax<Json> {
     Open& top = open_.back();
     top.lastKey = key;
     if (!top.keys.insert(key).second)
-      throw SceneError(file_ + ": " + path(key) + ": this key is given twice in one object; the second would replace the first");
+      throw SceneError(file_ + ": " + path(key) +
+                       ": this key is given twice in one object; the second would replace the first");
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {

@@ -2,9 +2,8 @@
 // Parses the text of a scene file. Unlike a plain parse it refuses a key given twice in one
 // object (the second would silently replace the first: two symbols of one name, say) and
 // nesting deeper than the scene limits allow.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace tr {
 

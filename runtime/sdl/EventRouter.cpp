@@ -23,8 +23,10 @@ void EventRouter::pointer(Pointer what, Point pixel, const ScreenSize& screen) {
 void EventRouter::setActive(bool active) {
   if (active == active_) return;  // focus and foreground events come in pairs on some systems
   active_ = active;
-  if (active) rt_.activate();
-  else rt_.deactivate();
+  if (active)
+    rt_.activate();
+  else
+    rt_.deactivate();
 }
 
 bool EventRouter::handle(const SDL_Event& e, const ScreenSize& screen) {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <memory>
+#include <string>
 
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneSignature.h"
@@ -62,8 +62,10 @@ struct DisplayState {
       changed = true;
     }
     if (asked.keepAwake != keepAwake) {
-      if (asked.keepAwake) SDL_DisableScreenSaver();
-      else SDL_EnableScreenSaver();
+      if (asked.keepAwake)
+        SDL_DisableScreenSaver();
+      else
+        SDL_EnableScreenSaver();
       keepAwake = asked.keepAwake;
       changed = true;
     }
@@ -109,8 +111,10 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
   }
   // With no display SDL falls back to drawing nowhere; a window nobody sees would run for ever.
   if (!windowShowable()) {
-    std::fprintf(stderr, "twelve-rooms: no display to open the window on (SDL video driver \"%s\"); set DISPLAY, or "
-                 "play with --headless\n", SDL_GetCurrentVideoDriver());
+    std::fprintf(stderr,
+                 "twelve-rooms: no display to open the window on (SDL video driver \"%s\"); set DISPLAY, or "
+                 "play with --headless\n",
+                 SDL_GetCurrentVideoDriver());
     return 2;
   }
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(

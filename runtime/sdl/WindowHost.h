@@ -9,7 +9,7 @@
 namespace tr {
 
 struct WindowOptions {
-  bool windowed = false;  // stay in a window when the game asks for full screen (desktops)
+  bool windowed = false;           // stay in a window when the game asks for full screen (desktops)
   int width = 1280, height = 720;  // the window's size in points before any full-screen request
   std::string title = "Twelve Rooms";
 };

@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace tr {
@@ -45,8 +44,10 @@ FileRead readWholeFile(const std::filesystem::path& file) {
   FileRead result;
   int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) result.missing = true;
-    else result.error = std::strerror(errno);
+    if (errno == ENOENT || errno == ENOTDIR)
+      result.missing = true;
+    else
+      result.error = std::strerror(errno);
     return result;
   }
   char buffer[8192];
@@ -78,8 +79,10 @@ std::optional<std::string> replaceFileDurably(const std::filesystem::path& file,
   const std::filesystem::path temporary = pattern;
   ::fchmod(fd, 0644);
   std::optional<std::string> error;
-  if (!writeAll(fd, contents)) error = failure("cannot write", temporary, errno);
-  else if (::fsync(fd) != 0) error = failure("cannot sync", temporary, errno);
+  if (!writeAll(fd, contents))
+    error = failure("cannot write", temporary, errno);
+  else if (::fsync(fd) != 0)
+    error = failure("cannot sync", temporary, errno);
   if (::close(fd) != 0 && !error) error = failure("cannot close", temporary, errno);
   if (!error && beforeReplace && !beforeReplace(temporary)) error = "stopped before replacing " + file.string();
   if (!error && ::rename(temporary.c_str(), file.c_str()) != 0)

@@ -10,7 +10,7 @@
 namespace tr {
 
 struct FileRead {
-  bool missing = false;       // no such file: not an error
+  bool missing = false;              // no such file: not an error
   std::optional<std::string> error;  // why it could not be read
   std::string contents;
 };

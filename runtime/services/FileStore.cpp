@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -151,8 +151,10 @@ bool FileStore::flush() {
   std::optional<std::string> error;
   std::error_code ec;
   std::filesystem::create_directories(directory_, ec);
-  if (ec) error = "cannot create directory " + directory_.string() + ": " + ec.message();
-  else if (!holdLock()) return false;
+  if (ec)
+    error = "cannot create directory " + directory_.string() + ": " + ec.message();
+  else if (!holdLock())
+    return false;
   if (!error) {
     try {
       error = replaceFileDurably(file_, encodeStore(values_),

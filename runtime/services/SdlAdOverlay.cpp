@@ -49,13 +49,11 @@ void drawAdverts(Painter& p, const AdService& ads, const AdLayout& l) {
   p.text("Advertisement", title, c.h * 0.13, true, TextAlign::Center, palette::kAdText);
   bool video = ads.shownKind() == AdKind::Video;
   SDL_FRect kind{c.x, c.y + c.h * 0.56f, c.w, c.h * 0.14f};
-  p.text(video ? "Video advert" : "Interstitial advert", kind, c.h * 0.075, false, TextAlign::Center,
-         palette::kAdText);
+  p.text(video ? "Video advert" : "Interstitial advert", kind, c.h * 0.075, false, TextAlign::Center, palette::kAdText);
   SDL_FRect hint{c.x, c.y + c.h * 0.72f, c.w, c.h * 0.14f};
   p.text("Close it to go back to the game", hint, c.h * 0.06, false, TextAlign::Center, palette::kAdEdge);
   p.fill(l.close, palette::kAdButton, l.close.h * 0.2f);
-  p.text("Close  \u00D7", inset(l.close, l.close.h * 0.1f), l.close.h * 0.42, true, TextAlign::Center,
-         palette::kPaper);
+  p.text("Close  \u00D7", inset(l.close, l.close.h * 0.1f), l.close.h * 0.42, true, TextAlign::Center, palette::kPaper);
 }
 
 bool AdPointer::overClose(const AdService& ads, const AdLayout& l, Point px) const {

@@ -30,8 +30,8 @@ class AdPointer {
   bool overClose(const AdService& ads, const AdLayout& layout, Point pixel) const;
 
  private:
-  bool holding_ = false;   // the advert took the press, so its release is the advert's too
-  bool onClose_ = false;   // ... and it began on the close button
+  bool holding_ = false;  // the advert took the press, so its release is the advert's too
+  bool onClose_ = false;  // ... and it began on the close button
 };
 
 }  // namespace tr

@@ -87,8 +87,10 @@ Mix_Chunk* SdlMusic::chunk(const std::string& sound, double startMs) {
 int SdlMusic::play(const std::string& sound, double startMs, int loops) {
   int channel = record_.play(sound, startMs, loops);
   std::lock_guard lock(mutex_);
-  if (!settled_) wanted_[channel] = {sound, startMs, loops};
-  else if (open_) start(channel, {sound, startMs, loops});
+  if (!settled_)
+    wanted_[channel] = {sound, startMs, loops};
+  else if (open_)
+    start(channel, {sound, startMs, loops});
   return channel;
 }
 

@@ -47,8 +47,8 @@ class SdlMusic : public MusicService {
   mutable std::mutex mutex_;  // what follows, shared with the opening thread
   bool settled_ = false;      // the device is open, or there is none
   bool open_ = false;
-  std::map<int, Wanted> wanted_;                                 // asked before the device settled
-  std::map<std::string, Mix_Chunk*> sounds_;                     // whole sounds, by name
+  std::map<int, Wanted> wanted_;                                  // asked before the device settled
+  std::map<std::string, Mix_Chunk*> sounds_;                      // whole sounds, by name
   std::map<std::pair<std::string, int>, Mix_Chunk*> fromOffset_;  // views into them from an offset
   std::map<int, int> mixerChannel_;                               // game channel -> mixer channel
   std::future<void> opening_;

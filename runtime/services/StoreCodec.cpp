@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace tr {
 namespace {
@@ -44,10 +43,14 @@ StoreValue decodeValue(const nlohmann::json& entry) {
 std::string encodeStore(const StoreValues& values) {
   nlohmann::json out = nlohmann::json::object();
   for (const auto& [key, value] : values) {
-    if (std::holds_alternative<int>(value)) out[key] = {{"int", std::get<int>(value)}};
-    else if (std::holds_alternative<double>(value)) out[key] = {{"double", encodeDouble(std::get<double>(value))}};
-    else if (std::holds_alternative<std::string>(value)) out[key] = {{"text", std::get<std::string>(value)}};
-    else out[key] = nullptr;
+    if (std::holds_alternative<int>(value))
+      out[key] = {{"int", std::get<int>(value)}};
+    else if (std::holds_alternative<double>(value))
+      out[key] = {{"double", encodeDouble(std::get<double>(value))}};
+    else if (std::holds_alternative<std::string>(value))
+      out[key] = {{"text", std::get<std::string>(value)}};
+    else
+      out[key] = nullptr;
   }
   return out.dump(2) + "\n";
 }

@@ -19,40 +19,40 @@ struct LanguageRow {
 
 inline constexpr std::array<LanguageRow, kLanguageCount + 1> kLanguages{{
     // larr             larr1 text              language
-    {"",                "", ""},
-    {"english",         "en", "Mainclass_EN"},  // English
-    {"português",       "pt", "Mainclass_PT"},  // Portuguese
-    {"русский",         "ru", "Mainclass_RU"},  // Russian
-    {"Română",          "ro", "Mainclass_RO"},  // Romanian
-    {"Deutsche",        "rm", "Mainclass_RM"},  // German
-    {"italiano",        "it", "Mainclass_IT"},  // Italian
-    {"日本語",          "jb", "Mainclass_JP"},  // Japanese
-    {"français",        "fr", "Mainclass_FR"},  // French
-    {"中文",            "ch", "Mainclass_CH"},  // Chinese
-    {"العربية",         "ar", "Mainclass_AR"},  // Arabic
-    {"Indonesian",      "in", "Mainclass_IN"},  // Indonesian
-    {"Español",         "sp", "Mainclass_SP"},  // Spanish
-    {"हिंदी",            "hi", "Mainclass_HI"},  // Hindi
-    {"Nederlands",      "ne", "Mainclass_NE"},  // Dutch
-    {"한국어",          "ko", "Mainclass_KO"},  // Korean
-    {"čeština",         "cz", "Mainclass_CZ"},  // Czech
-    {"Polskie",         "po", "Mainclass_PO"},  // Polish
-    {"svenska",         "sv", "Mainclass_SV"},  // Swedish
-    {"dansk",           "da", "Mainclass_DA"},  // Danish
-    {"עִברִית",           "he", "Mainclass_HE"},  // Hebrew
-    {"Türk",            "tr", "Mainclass_TR"},  // Turkish
-    {"Tiếng Việt",      "vi", "Mainclass_VI"},  // Vietnamese
-    {"eesti",           "ea", "Mainclass_EA"},  // Estonian
-    {"Pilipino",        "fp", "Mainclass_FP"},  // Filipino
-    {"Ελληνικά",        "gk", "Mainclass_GK"},  // Greek
-    {"Kurdî",           "kh", "Mainclass_KH"},  // Kurdish
-    {"Latvijas",        "la", "Mainclass_LA"},  // Latvian
-    {"Malay",           "my", "Mainclass_MY"},  // Malay
-    {"فارسی",           "pn", "Mainclass_PN"},  // Persian
-    {"Српски",          "sa", "Mainclass_SA"},  // Serbian
-    {"slovenský",       "sk", "Mainclass_SK"},  // Slovak
-    {"ไทย",             "ti", "Mainclass_TI"},  // Thai
-    {"український",     "un", "Mainclass_UN"},  // Ukrainian
+    {"", "", ""},
+    {"english", "en", "Mainclass_EN"},      // English
+    {"português", "pt", "Mainclass_PT"},    // Portuguese
+    {"русский", "ru", "Mainclass_RU"},      // Russian
+    {"Română", "ro", "Mainclass_RO"},       // Romanian
+    {"Deutsche", "rm", "Mainclass_RM"},     // German
+    {"italiano", "it", "Mainclass_IT"},     // Italian
+    {"日本語", "jb", "Mainclass_JP"},       // Japanese
+    {"français", "fr", "Mainclass_FR"},     // French
+    {"中文", "ch", "Mainclass_CH"},         // Chinese
+    {"العربية", "ar", "Mainclass_AR"},      // Arabic
+    {"Indonesian", "in", "Mainclass_IN"},   // Indonesian
+    {"Español", "sp", "Mainclass_SP"},      // Spanish
+    {"हिंदी", "hi", "Mainclass_HI"},         // Hindi
+    {"Nederlands", "ne", "Mainclass_NE"},   // Dutch
+    {"한국어", "ko", "Mainclass_KO"},       // Korean
+    {"čeština", "cz", "Mainclass_CZ"},      // Czech
+    {"Polskie", "po", "Mainclass_PO"},      // Polish
+    {"svenska", "sv", "Mainclass_SV"},      // Swedish
+    {"dansk", "da", "Mainclass_DA"},        // Danish
+    {"עִברִית", "he", "Mainclass_HE"},        // Hebrew
+    {"Türk", "tr", "Mainclass_TR"},         // Turkish
+    {"Tiếng Việt", "vi", "Mainclass_VI"},   // Vietnamese
+    {"eesti", "ea", "Mainclass_EA"},        // Estonian
+    {"Pilipino", "fp", "Mainclass_FP"},     // Filipino
+    {"Ελληνικά", "gk", "Mainclass_GK"},     // Greek
+    {"Kurdî", "kh", "Mainclass_KH"},        // Kurdish
+    {"Latvijas", "la", "Mainclass_LA"},     // Latvian
+    {"Malay", "my", "Mainclass_MY"},        // Malay
+    {"فارسی", "pn", "Mainclass_PN"},        // Persian
+    {"Српски", "sa", "Mainclass_SA"},       // Serbian
+    {"slovenský", "sk", "Mainclass_SK"},    // Slovak
+    {"ไทย", "ti", "Mainclass_TI"},          // Thai
+    {"український", "un", "Mainclass_UN"},  // Ukrainian
 }};
 
 namespace detail {

@@ -1,9 +1,10 @@
+#include "app/driver/Driver.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 
-#include "app/driver/Driver.h"
 #include "app/driver/GameOptions.h"
 #include "tests/support/CaseNames.h"
 
@@ -83,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Comparison{"expect title.text == \"Twelve Rooms\"", true},
                       Comparison{"expect title.text == Twelve Rooms", true},
                       Comparison{"expect title.text != \"\"", true}, Comparison{"expect spinner.label == \"\"", false},
-                      Comparison{"expect spinner.label == north", true},
-                      Comparison{"expect spinner.frame ~ 1", false}, Comparison{"expect ghost.visible == true", false},
+                      Comparison{"expect spinner.label == north", true}, Comparison{"expect spinner.frame ~ 1", false},
+                      Comparison{"expect ghost.visible == true", false},
                       Comparison{"expect store.strloc == null", true}),
     [](const auto& info) { return testsupport::caseName(info.param.command) + "_" + std::to_string(info.index); });
 
@@ -105,9 +106,9 @@ TEST(HeadlessDriver, NumbersPastTheirBoundAreErrors) {
   app::Game game(sceneOptions());
   app::Driver driver(game);
   ASSERT_TRUE(driver.run("wait 4500").ok);
-  for (const char* bad : {"wait 9223372036854775807", "wait 99999999999999999999", "wait 86400001", "wait 10000000000",
-                          "frames 3000000000", "frames 2592001", "monkey 4294967296", "monkey 3000000000",
-                          "monkey 100000001"}) {
+  for (const char* bad :
+       {"wait 9223372036854775807", "wait 99999999999999999999", "wait 86400001", "wait 10000000000",
+        "frames 3000000000", "frames 2592001", "monkey 4294967296", "monkey 3000000000", "monkey 100000001"}) {
     auto r = driver.run(bad);
     EXPECT_FALSE(r.ok) << bad;
     EXPECT_NE(r.text.find("at most"), std::string::npos) << bad << ": " << r.text;
@@ -123,9 +124,9 @@ TEST(HeadlessDriver, NumbersPastTheirBoundAreErrors) {
 TEST(HeadlessDriver, AMissingNodeOrAnEmptyPathPartFailsEveryCommand) {
   app::Game game(sceneOptions());
   app::Driver driver(game);
-  for (const char* bad : {"tree ghost", "tree play_btn.ghost", "get ghost.x", "press ghost", "tap ghost",
-                          "press play_btn.", "get play_btn.", "get .play_btn", "get play_btn..x", "tree play_btn.",
-                          "expect play_btn..x == 100"}) {
+  for (const char* bad :
+       {"tree ghost", "tree play_btn.ghost", "get ghost.x", "press ghost", "tap ghost", "press play_btn.",
+        "get play_btn.", "get .play_btn", "get play_btn..x", "tree play_btn.", "expect play_btn..x == 100"}) {
     auto r = driver.run(bad);
     EXPECT_FALSE(r.ok) << bad;
   }
@@ -168,19 +169,20 @@ TEST_P(CommandLines, AreReadOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, CommandLines,
-    ::testing::Values(CommandLine{"Script", {"--headless", "--script", "a.txt"}, ""},
-                      CommandLine{"Repl", {"--headless", "--repl", "--store", "/tmp/s"}, ""},
-                      CommandLine{"ScriptAndRepl", {"--headless", "--repl", "--script", "a.txt"}, "cannot go together"},
-                      CommandLine{"ReplAndScript", {"--headless", "--script", "a.txt", "--repl"}, "cannot go together"},
-                      CommandLine{"EmptyStore", {"--headless", "--repl", "--store", ""}, "--store needs a folder"},
-                      CommandLine{"StoreWithoutValue", {"--store"}, "needs a value"},
-                      CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE, --repl or --soak"},
-                      CommandLine{"Soak", {"--headless", "--soak", "500", "--soak-level", "3"}, ""},
-                      CommandLine{"SoakWithScript", {"--headless", "--soak", "5", "--script", "a.txt"}, "cannot go together"},
-                      CommandLine{"SoakOfNoEvents", {"--headless", "--soak", "0"}, "--soak needs a number"},
-                      CommandLine{"SoakPastItsBound", {"--headless", "--soak", "4294967296000"}, "--soak needs a number"},
-                      CommandLine{"SoakLevelAlone", {"--headless", "--repl", "--soak-level", "3"}, "goes with --soak"},
-                      CommandLine{"ReplInAWindow", {"--repl"}, "go with --headless"}),
+    ::testing::Values(
+        CommandLine{"Script", {"--headless", "--script", "a.txt"}, ""},
+        CommandLine{"Repl", {"--headless", "--repl", "--store", "/tmp/s"}, ""},
+        CommandLine{"ScriptAndRepl", {"--headless", "--repl", "--script", "a.txt"}, "cannot go together"},
+        CommandLine{"ReplAndScript", {"--headless", "--script", "a.txt", "--repl"}, "cannot go together"},
+        CommandLine{"EmptyStore", {"--headless", "--repl", "--store", ""}, "--store needs a folder"},
+        CommandLine{"StoreWithoutValue", {"--store"}, "needs a value"},
+        CommandLine{"HeadlessAlone", {"--headless"}, "needs --script FILE, --repl or --soak"},
+        CommandLine{"Soak", {"--headless", "--soak", "500", "--soak-level", "3"}, ""},
+        CommandLine{"SoakWithScript", {"--headless", "--soak", "5", "--script", "a.txt"}, "cannot go together"},
+        CommandLine{"SoakOfNoEvents", {"--headless", "--soak", "0"}, "--soak needs a number"},
+        CommandLine{"SoakPastItsBound", {"--headless", "--soak", "4294967296000"}, "--soak needs a number"},
+        CommandLine{"SoakLevelAlone", {"--headless", "--repl", "--soak-level", "3"}, "goes with --soak"},
+        CommandLine{"ReplInAWindow", {"--repl"}, "go with --headless"}),
     [](const ::testing::TestParamInfo<CommandLine>& info) { return std::string(info.param.name); });
 
 TEST(HeadlessDriver, RestartStartsAFreshRunOnTheSameOptions) {

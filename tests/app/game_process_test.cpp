@@ -1,11 +1,10 @@
 // The game as separate processes on one store: killed in the middle of its saves, two of them
 // at once, and a window with no display to open it on.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -51,8 +50,10 @@ class GameProcess {
       ::dup2(::open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
       for (const auto& e : environment) {
         auto eq = e.find('=');
-        if (eq == std::string::npos) ::unsetenv(e.c_str());
-        else ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+        if (eq == std::string::npos)
+          ::unsetenv(e.c_str());
+        else
+          ::setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
       }
       std::vector<char*> argv{const_cast<char*>(TR_GAME_PATH)};
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

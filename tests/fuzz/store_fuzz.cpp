@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   shell::StoredValues stored(&store);
   int language = stored.strloc().value_or(1);
   if (language < 1 || language > shell::kLanguageCount) std::abort();
-  if (auto pick = stored.pickedLanguage(language); pick && pick->first != shell::larr[static_cast<std::size_t>(language)])
+  if (auto pick = stored.pickedLanguage(language);
+      pick && pick->first != shell::larr[static_cast<std::size_t>(language)])
     std::abort();
   if (auto tiles = stored.selectCnt(); tiles && (*tiles < 1 || *tiles > shell::kLevelCount)) std::abort();
   for (int n = 1; n <= shell::kLevelCount; ++n) {

@@ -56,7 +56,8 @@ class Generation2Game : public roomtest::RoomGame {
   }
   // Dials of a lock (from frame 1) to their targets.
   void dial(const std::string& lock, const std::vector<int>& targets) {
-    for (std::size_t i = 0; i < targets.size(); ++i) setDial("bgClip." + lock + ".s" + std::to_string(i + 1), targets[i]);
+    for (std::size_t i = 0; i < targets.size(); ++i)
+      setDial("bgClip." + lock + ".s" + std::to_string(i + 1), targets[i]);
   }
 
   // A pair-swap board sorted pair by pair, reading which tile shows which piece. The board has
@@ -74,7 +75,6 @@ class Generation2Game : public roomtest::RoomGame {
     }
     if (!pressed) press(tile(1));
   }
-
 };
 
 }  // namespace generation2test

@@ -44,8 +44,8 @@ class Level10Game : public testsupport::PlayedGame {
   void hold(int arrow, int frames);
 
   // The chain of play, in stages; each starts where the one before ended.
-  void suitcaseSofaAndLocker();  // items 1 and 2 used; items 3 and 4 taken; back in the room view
-  void firstLockAndTables();     // boy1 solved; items 5, 6, 8 taken; back in the room view
+  void suitcaseSofaAndLocker();       // items 1 and 2 used; items 3 and 4 taken; back in the room view
+  void firstLockAndTables();          // boy1 solved; items 5, 6, 8 taken; back in the room view
   void panelsOfItemsFiveThreeFour();  // items 7, 11 to 14 taken; items 3, 4, 5 gone
   void socketsAndMaze();              // the maze solved, item 10 taken in "zoom6"
   void clockwork();                   // item 10 on the four h clips; back in the room view

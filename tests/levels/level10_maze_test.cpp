@@ -52,21 +52,20 @@ TEST_P(MazeStep, TestsTheWallsThenTheGoal) {
   EXPECT_EQ(g.flag("open3"), c.solves);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level10, MazeStep,
-    ::testing::Values(
-        // Down onto the goal and the wall under it at once: the wall comes first.
-        StepCase{"wall_and_goal_in_one_frame", 240.8, 215, Down, true, false},
-        StepCase{"only_the_lower_hit_point_on_the_goal", 240.8, 169.15, Down, false, false},
-        StepCase{"both_hit_points_on_the_goal", 240.8, 179.15, Down, false, true},
-        // m1 to m4 each count only against their own hit point.
-        StepCase{"lower_point_over_m1", -342, -200, Left, false, false},
-        StepCase{"upper_point_over_m2", -200, -160, Up, false, false},
-        StepCase{"lower_point_over_m3", -200, -240, Up, false, false},
-        StepCase{"upper_point_over_m4", 270, 100, Right, false, false},
-        StepCase{"upper_point_into_m1", -330, -200, Left, true, false},
-        StepCase{"lower_point_into_a_wall_of_either_point", -60, 0, Right, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Level10, MazeStep,
+                         ::testing::Values(
+                             // Down onto the goal and the wall under it at once: the wall comes first.
+                             StepCase{"wall_and_goal_in_one_frame", 240.8, 215, Down, true, false},
+                             StepCase{"only_the_lower_hit_point_on_the_goal", 240.8, 169.15, Down, false, false},
+                             StepCase{"both_hit_points_on_the_goal", 240.8, 179.15, Down, false, true},
+                             // m1 to m4 each count only against their own hit point.
+                             StepCase{"lower_point_over_m1", -342, -200, Left, false, false},
+                             StepCase{"upper_point_over_m2", -200, -160, Up, false, false},
+                             StepCase{"lower_point_over_m3", -200, -240, Up, false, false},
+                             StepCase{"upper_point_over_m4", 270, 100, Right, false, false},
+                             StepCase{"upper_point_into_m1", -330, -200, Left, true, false},
+                             StepCase{"lower_point_into_a_wall_of_either_point", -60, 0, Right, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level10Maze, HeldIntoAWallTheBallStartsAgainFromTheResetPoint) {
   Maze g;

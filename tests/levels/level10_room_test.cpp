@@ -15,7 +15,7 @@ void take(Level10Game& g, int n) {
 
 struct BackCase {
   const char* name;
-  std::vector<std::string> road;  // views entered in turn
+  std::vector<std::string> road;   // views entered in turn
   std::vector<std::string> backs;  // where each back press lands
 };
 
@@ -33,14 +33,14 @@ TEST_P(Level10Back, EachViewGoesBackToItsTarget) {
   EXPECT_EQ(g.shown("back_btn"), GetParam().backs.back() != "bg1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level10, Level10Back,
-                         ::testing::Values(BackCase{"table_lock_to_tables_to_room", {"zoom6", "zoom7"}, {"zoom6", "bg1"}},
-                                           BackCase{"clockwork_to_room", {"zoom3", "zoom13"}, {"bg1"}},
-                                           BackCase{"locker_to_room", {"zoom3", "zoom4"}, {"bg1"}},
-                                           BackCase{"unreached_view_to_room", {"zoom9"}, {"bg1"}},
-                                           BackCase{"socket_box_to_tables", {"zoom6", "zoom12"}, {"zoom6", "bg1"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
+INSTANTIATE_TEST_SUITE_P(
+    Level10, Level10Back,
+    ::testing::Values(BackCase{"table_lock_to_tables_to_room", {"zoom6", "zoom7"}, {"zoom6", "bg1"}},
+                      BackCase{"clockwork_to_room", {"zoom3", "zoom13"}, {"bg1"}},
+                      BackCase{"locker_to_room", {"zoom3", "zoom4"}, {"bg1"}},
+                      BackCase{"unreached_view_to_room", {"zoom9"}, {"bg1"}},
+                      BackCase{"socket_box_to_tables", {"zoom6", "zoom12"}, {"zoom6", "bg1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level10Panels, AClosedPanelDropsItsItemOnceWhateverItsOpenings) {
   Level10Game g;

@@ -47,7 +47,6 @@ class Level1Game : public testsupport::PlayedGame {
   }
   void go(const std::string& view) { level().gotoAndStop(view); }
   int slotItem(int slot) { return std::stoi(field("invantory.pos" + std::to_string(slot) + ".objId")); }
-
 };
 
 }  // namespace level1test

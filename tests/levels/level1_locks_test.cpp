@@ -7,8 +7,8 @@
 
 namespace {
 
-using level1test::Level1Game;
 using level1::Level;
+using level1test::Level1Game;
 
 struct LockRow {
   const char* name;

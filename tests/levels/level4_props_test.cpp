@@ -33,8 +33,8 @@ TEST(Level4Mixer, TheMilkGoesInOnlyAfterTheStrawberries) {
 
 struct RunCase {
   const char* view;
-  int restsOn;   // the first run's last frame
-  int coveredMs; // from item 1's use to the cover lifted
+  int restsOn;    // the first run's last frame
+  int coveredMs;  // from item 1's use to the cover lifted
 };
 
 class FirstRun : public ::testing::TestWithParam<RunCase> {};
@@ -224,7 +224,8 @@ TEST(Level4Exit, RunsOnItsTimesFromTheCodeToTheResultPage) {
   g.wait(5000);  // seconds on the clock to score
   g.go("zoom28");
   g.wait(100);
-  for (int k = 1; k <= 7; ++k) g.setDial("bgClip.numberpuzsol.g" + std::to_string(k), std::vector{6, 3, 4, 7, 8, 5, 2}[k - 1]);
+  for (int k = 1; k <= 7; ++k)
+    g.setDial("bgClip.numberpuzsol.g" + std::to_string(k), std::vector{6, 3, 4, 7, 8, 5, 2}[k - 1]);
   EXPECT_EQ(g.interstitials(), 1);
   g.wait(300);
   ASSERT_EQ(g.level().currentLabel(), "zoom29");
@@ -236,8 +237,11 @@ TEST(Level4Exit, RunsOnItsTimesFromTheCodeToTheResultPage) {
   EXPECT_FALSE(g.level().node("back_btn")->visible);
   EXPECT_NE(g.refused("press bgClip.escapedoor"), "");
   EXPECT_NE(g.refused("press bgClip.storagedevice.pos1"), "");
-  const Mark marks[] = {{0, true, "addlevel"}, {399, true, "addlevel"}, {400, false, "addlevel"},
-                        {1399, false, "addlevel"}, {1400, false, "escapepage"}};
+  const Mark marks[] = {{0, true, "addlevel"},
+                        {399, true, "addlevel"},
+                        {400, false, "addlevel"},
+                        {1399, false, "addlevel"},
+                        {1400, false, "escapepage"}};
   int now = 0;
   for (const Mark& m : marks) {
     g.wait(m.atMs - now);

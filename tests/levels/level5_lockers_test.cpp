@@ -128,10 +128,12 @@ TEST_P(Level5LockerOpening, OpensSixteenHundredMsAfterTheTestThatFindsItComplete
 
 INSTANTIATE_TEST_SUITE_P(
     Level5, Level5LockerOpening,
-    ::testing::Values(LockerCase{"threeLocksFarApart", 1, {"lock1.hitstobj9", "lock2.hitstobj10", "lock3.hitstobj11"}, 1700, 1600, 1},
-                      LockerCase{"lastTwoCloseTogether", 1, {"lock1.hitstobj9", "lock2.hitstobj10", "lock3.hitstobj11"}, 1300, 300, 2},
-                      LockerCase{"twoLocks", 3, {"lock6.hitstobj14", "lock7.hitstobj15"}, 1600, 1600, 1},
-                      LockerCase{"singleLock", 4, {"lock8.hitstobj16"}, 0, 1600, 1}),
+    ::testing::Values(
+        LockerCase{"threeLocksFarApart", 1, {"lock1.hitstobj9", "lock2.hitstobj10", "lock3.hitstobj11"}, 1700, 1600, 1},
+        LockerCase{
+            "lastTwoCloseTogether", 1, {"lock1.hitstobj9", "lock2.hitstobj10", "lock3.hitstobj11"}, 1300, 300, 2},
+        LockerCase{"twoLocks", 3, {"lock6.hitstobj14", "lock7.hitstobj15"}, 1600, 1600, 1},
+        LockerCase{"singleLock", 4, {"lock8.hitstobj16"}, 0, 1600, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Level5Lockers, TwoTurnedLocksOfThreeLeaveTheLockerShut) {

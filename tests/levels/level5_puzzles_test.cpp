@@ -51,7 +51,8 @@ TEST_P(Level5ThreadSequence, ShowsTheRightPullsSinceTheLastWrongOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Level5, Level5ThreadSequence,
-                         ::testing::Values(ThreadCase{"oneTwice", {1, 1}, "1"}, ThreadCase{"oneTwiceThenOne", {1, 1, 1}, "2"},
+                         ::testing::Values(ThreadCase{"oneTwice", {1, 1}, "1"},
+                                           ThreadCase{"oneTwiceThenOne", {1, 1, 1}, "2"},
                                            ThreadCase{"elevenThenThirteen", upTo(11) + std::vector<int>{13}, "1"},
                                            ThreadCase{"fiveRight", upTo(5), "6"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -8,12 +8,12 @@ using level6test::Level6Game;
 
 struct LockCase {
   const char* name;
-  std::string view;      // where it stands ("" for item 6's panel)
-  std::string lock;      // its path in the level
+  std::string view;  // where it stands ("" for item 6's panel)
+  std::string lock;  // its path in the level
   std::vector<int> targets;
   std::string gate;
-  std::string solved;    // the flag its step sets ("" none)
-  std::string landsOn;   // the view its step shows
+  std::string solved;   // the flag its step sets ("" none)
+  std::string landsOn;  // the view its step shows
 };
 
 void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }

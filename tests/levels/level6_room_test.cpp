@@ -51,10 +51,10 @@ struct BackCase {
 };
 
 TEST(Level6Views, EachCloseUpLeadsBackToWhereItIsEntered) {
-  const BackCase cases[] = {{"zoom2", "bg1"},   {"zoom4", "bg1"},   {"zoom5", "bg1"},   {"zoom6", "bg1"},
-                            {"zoom7", "bg1"},   {"zoom8", "zoom7"}, {"zoom9", "bg1"},   {"zoom10", "bg1"},
+  const BackCase cases[] = {{"zoom2", "bg1"},     {"zoom4", "bg1"},    {"zoom5", "bg1"},  {"zoom6", "bg1"},
+                            {"zoom7", "bg1"},     {"zoom8", "zoom7"},  {"zoom9", "bg1"},  {"zoom10", "bg1"},
                             {"zoom11", "zoom10"}, {"zoom12", "zoom7"}, {"zoom14", "bg1"}, {"zoom15", "bg1"},
-                            {"zoom16", "zoom7"}, {"zoom17", "bg1"},  {"zoom18", "bg1"},  {"zoom19", "zoom18"}};
+                            {"zoom16", "zoom7"},  {"zoom17", "bg1"},   {"zoom18", "bg1"}, {"zoom19", "zoom18"}};
   Level6Game g;
   for (const auto& c : cases) {
     g.go(c.from);
@@ -64,7 +64,7 @@ TEST(Level6Views, EachCloseUpLeadsBackToWhereItIsEntered) {
 }
 
 TEST(Level6Views, TheRoomsHitAreasLeadToTheirViews) {
-  const char* views[] = {"zoom2", "zoom2", "zoom14", "zoom4", "zoom5", "zoom6",
+  const char* views[] = {"zoom2", "zoom2", "zoom14", "zoom4",  "zoom5",  "zoom6",
                          "zoom7", "zoom9", "zoom10", "zoom15", "zoom17", "zoom18"};
   Level6Game g;
   for (int n = 1; n <= 12; ++n) {

@@ -20,9 +20,9 @@ struct BackCase {
 };
 
 TEST(Level7Views, EachCloseUpLeadsBackToWhereItIsEntered) {
-  const BackCase cases[] = {{"zoom2", "", "bg1"},        {"zoom6", "", "bg1"},        {"zoom8", "zoom6", "zoom6"},
-                            {"zoom11", "", "bg1"},       {"zoom15", "zoom11", "zoom11"}, {"zoom17", "", "bg1"},
-                            {"zoom18", "zoom17", "zoom17"}, {"zoom19", "", "bg1"},    {"zoom20", "", "bg1"}};
+  const BackCase cases[] = {{"zoom2", "", "bg1"},           {"zoom6", "", "bg1"},           {"zoom8", "zoom6", "zoom6"},
+                            {"zoom11", "", "bg1"},          {"zoom15", "zoom11", "zoom11"}, {"zoom17", "", "bg1"},
+                            {"zoom18", "zoom17", "zoom17"}, {"zoom19", "", "bg1"},          {"zoom20", "", "bg1"}};
   for (const auto& c : cases) {
     Level7Game g;
     if (*c.via) g.go(c.via);
@@ -84,8 +84,7 @@ TEST(Level7Locks, ARightSettingMadeBeforeTheGateNeedsOneMoreTurnOfAPiece) {
     std::vector<int> target;
     int presses;  // on one piece, to come back to its frame
   };
-  const Case cases[] = {{"apso1", "zoom8", {2, 3, 2, 3, 2, 3, 3, 2}, 2},
-                        {"apso4", "zoom18", {1, 3, 2, 4}, 4}};
+  const Case cases[] = {{"apso1", "zoom8", {2, 3, 2, 3, 2, 3, 3, 2}, 2}, {"apso4", "zoom18", {1, 3, 2, 4}, 4}};
   for (const auto& c : cases) {
     Level7Game g;
     g.take(1);

@@ -199,7 +199,10 @@ TEST(Level8Selection, EachItemSetsAndClearsItsFlagsAndTheyStick) {
       {"item 7 clears item 5's", {5, 7}, {"h4"}, {"h2"}},
       {"item 8 keeps item 7's", {7, 8}, {"h4", "h5"}, {}},
       {"item 11 clears 7's and 8's", {7, 8, 11}, {"h6"}, {"h4", "h5"}},
-      {"item 1 clears all but the car's", {1}, {"h8"}, {"h2", "h3", "h4", "h5", "h6", "h7", "h15"},
+      {"item 1 clears all but the car's",
+       {1},
+       {"h8"},
+       {"h2", "h3", "h4", "h5", "h6", "h7", "h15"},
        {"h2", "h3", "h4", "h5", "h6", "h7", "h8", "h15"}},
   };
   for (const auto& c : cases) {

@@ -35,7 +35,8 @@ TEST_P(Level9Halves, TheHalfChosenLastIsShownWithItsSevenHitAreas) {
   EXPECT_EQ(g.at("bgg.y"), c.second ? "640.95" : "-15.05");
   EXPECT_EQ(g.at("room1.visible"), c.second ? "false" : "true");
   EXPECT_EQ(g.at("room2.visible"), c.second ? "true" : "false");
-  for (int k = 1; k <= 14; ++k) EXPECT_EQ(g.at("hit" + std::to_string(k) + ".visible"), (k > 7) == c.second ? "true" : "false") << k;
+  for (int k = 1; k <= 14; ++k)
+    EXPECT_EQ(g.at("hit" + std::to_string(k) + ".visible"), (k > 7) == c.second ? "true" : "false") << k;
   EXPECT_NE(g.refused(c.second ? "press bgClip.hit1" : "press bgClip.hit8"), "");
 }
 
@@ -67,7 +68,8 @@ class Board : public Level9Game {
     click("ccc6");
   }
   void deal(const std::vector<int>& frames) {
-    for (int i = 1; i <= 9; ++i) level().clip("sww.puz.s" + std::to_string(i))->gotoAndStop(frames[static_cast<std::size_t>(i - 1)]);
+    for (int i = 1; i <= 9; ++i)
+      level().clip("sww.puz.s" + std::to_string(i))->gotoAndStop(frames[static_cast<std::size_t>(i - 1)]);
   }
   int tile(int i) { return std::stoi(at("sww.puz.s" + std::to_string(i) + ".frame")); }
 };

@@ -50,9 +50,9 @@ const puzzles::DialLockRegistration iconGated("fixture_iconLock", [] {
   return r;
 }());
 const props::PropRegistration actingProp(
-    "fixture_prop", props::PropClass{}.add(2, props::all({room::showCover(), room::offer("thing1"),
-                                                          room::hotspot("hitstobj2"), room::icon(1, 3),
-                                                          room::setFlag("open2"), room::jump("zoom2")})));
+    "fixture_prop",
+    props::PropClass{}.add(2, props::all({room::showCover(), room::offer("thing1"), room::hotspot("hitstobj2"),
+                                          room::icon(1, 3), room::setFlag("open2"), room::jump("zoom2")})));
 
 struct Fixture : tr::test::World {
   // The room holds item 1's icon and `child`, an instance of `symbol`.
@@ -128,8 +128,7 @@ TEST(RoomCoreProps, APropActsOnItsRoomThroughTheRoom) {
   FixtureRoom& room = f.showRoom("prop");
   room.flag("th1") = true;
   f.child().gotoAndStop(2);
-  EXPECT_EQ(room.asked,
-            (std::vector<std::string>{"cover on", "offer thing1", "hotspot hitstobj2", "goView zoom2"}));
+  EXPECT_EQ(room.asked, (std::vector<std::string>{"cover on", "offer thing1", "hotspot hitstobj2", "goView zoom2"}));
   EXPECT_FALSE(f.child().node("thing1")->visible);  // taken already
   EXPECT_EQ(f.frameOf("item1"), 3);
   EXPECT_TRUE(room.flag("open2"));

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const std::vector<room::FlagFamily> kFlags = {{"open", 2}, {"use", 5}, {"fr", 1}, {"th", 2}};
 
 template <class Tables>
@@ -74,38 +73,37 @@ TEST_P(LateTablesFault, IsNamedByItsRowAndPath) {
 using L = lategeneration::RoomTables;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LateTablesFault,
-    testing::Values(
-        BrokenLate{"HitAreaToAMissingLabel", [](L& t) { t.bg1array[1] = "zoom9"; },
-                   "bg1array[1]: the level has no view labelled \"zoom9\""},
-        BrokenLate{"ViewOfAMissingLabel", [](L& t) { t.views[1].label = "zoom2"; },
-                   "views[zoom2]: the level has no view labelled \"zoom2\""},
-        BrokenLate{"SyncOfAChildNotInThatView", [](L& t) { t.views[0].syncs[0].path = "link"; },
-                   "views[bg1]: 'link' is not placed on frame 1 (\"bg1\")"},
-        BrokenLate{"SyncUnlessAnUndeclaredFlag", [](L& t) { t.views[1].syncs[0].unless = "use6"; },
-                   "views[zoom1]: the flag 'use6' is not declared"},
-        BrokenLate{"HotSpotMisspelt", [](L& t) { t.views[1].hotspots[0] = "locker.lock1.hitstobj6"; },
-                   "views[zoom1]: 'locker.lock1.hitstobj6' is not placed on frame 2 (\"zoom1\")"},
-        BrokenLate{"ThingOfAnotherView", [](L& t) { t.views[0].things = {1}; },
-                   "views[bg1]: 'thing1' is not placed on frame 1 (\"bg1\")"},
-        BrokenLate{"LinkToAMissingLabel", [](L& t) { t.views[1].links[0].view = "zoom7"; },
-                   "views[zoom1]: the level has no view labelled \"zoom7\""},
-        BrokenLate{"BackToAMissingLabel", [](L& t) { t.views[1].back = "bg2"; },
-                   "views[zoom1]: the level has no view labelled \"bg2\""},
-        BrokenLate{"PanelMissing", [](L& t) { t.panels[0].item = 2; },
-                   "panels[2]: 'panel2.close2' is not placed on any frame\n"
-                   "panels[2]: 'panel2.obj2' is not placed on any frame"},
-        BrokenLate{"PanelStageOnAnUndeclaredFlag", [](L& t) { t.panels[0].stages[0].flag = "sue5"; },
-                   "panels[1]: the flag 'sue5' is not declared"},
-        BrokenLate{"UseRuleSendsAMissingChild", [](L& t) { t.useRules[0].sends[0].path = "locker.lock2"; },
-                   "useRules[0] (hot spot 5): 'locker.lock2' is not placed on any frame"},
-        BrokenLate{"UseRuleCheckToAMissingLabel", [](L& t) { t.useRules[0].check->view = "zoom3"; },
-                   "useRules[0] (hot spot 5): the level has no view labelled \"zoom3\""},
-        BrokenLate{"UseRuleOfAnItemTheLevelLacks", [](L& t) { t.useRules[0].items = {3}; },
-                   "useRules[0] (hot spot 5): item 3 is not one of the level's items"},
-        BrokenLate{"DropOnAnUndeclaredFlag", [](L& t) { t.freefuns[0].guard = "fr2"; },
-                   "freefuns[1]: the flag 'fr2' is not declared"},
-        BrokenLate{"MoreItemsThanTheBarHolds", [](L& t) { t.items = 3; },
-                   "items: 'storagedevice.stobj3' is not placed on frame 1 (\"bg1\")"}),
+    testing::Values(BrokenLate{"HitAreaToAMissingLabel", [](L& t) { t.bg1array[1] = "zoom9"; },
+                               "bg1array[1]: the level has no view labelled \"zoom9\""},
+                    BrokenLate{"ViewOfAMissingLabel", [](L& t) { t.views[1].label = "zoom2"; },
+                               "views[zoom2]: the level has no view labelled \"zoom2\""},
+                    BrokenLate{"SyncOfAChildNotInThatView", [](L& t) { t.views[0].syncs[0].path = "link"; },
+                               "views[bg1]: 'link' is not placed on frame 1 (\"bg1\")"},
+                    BrokenLate{"SyncUnlessAnUndeclaredFlag", [](L& t) { t.views[1].syncs[0].unless = "use6"; },
+                               "views[zoom1]: the flag 'use6' is not declared"},
+                    BrokenLate{"HotSpotMisspelt", [](L& t) { t.views[1].hotspots[0] = "locker.lock1.hitstobj6"; },
+                               "views[zoom1]: 'locker.lock1.hitstobj6' is not placed on frame 2 (\"zoom1\")"},
+                    BrokenLate{"ThingOfAnotherView", [](L& t) { t.views[0].things = {1}; },
+                               "views[bg1]: 'thing1' is not placed on frame 1 (\"bg1\")"},
+                    BrokenLate{"LinkToAMissingLabel", [](L& t) { t.views[1].links[0].view = "zoom7"; },
+                               "views[zoom1]: the level has no view labelled \"zoom7\""},
+                    BrokenLate{"BackToAMissingLabel", [](L& t) { t.views[1].back = "bg2"; },
+                               "views[zoom1]: the level has no view labelled \"bg2\""},
+                    BrokenLate{"PanelMissing", [](L& t) { t.panels[0].item = 2; },
+                               "panels[2]: 'panel2.close2' is not placed on any frame\n"
+                               "panels[2]: 'panel2.obj2' is not placed on any frame"},
+                    BrokenLate{"PanelStageOnAnUndeclaredFlag", [](L& t) { t.panels[0].stages[0].flag = "sue5"; },
+                               "panels[1]: the flag 'sue5' is not declared"},
+                    BrokenLate{"UseRuleSendsAMissingChild", [](L& t) { t.useRules[0].sends[0].path = "locker.lock2"; },
+                               "useRules[0] (hot spot 5): 'locker.lock2' is not placed on any frame"},
+                    BrokenLate{"UseRuleCheckToAMissingLabel", [](L& t) { t.useRules[0].check->view = "zoom3"; },
+                               "useRules[0] (hot spot 5): the level has no view labelled \"zoom3\""},
+                    BrokenLate{"UseRuleOfAnItemTheLevelLacks", [](L& t) { t.useRules[0].items = {3}; },
+                               "useRules[0] (hot spot 5): item 3 is not one of the level's items"},
+                    BrokenLate{"DropOnAnUndeclaredFlag", [](L& t) { t.freefuns[0].guard = "fr2"; },
+                               "freefuns[1]: the flag 'fr2' is not declared"},
+                    BrokenLate{"MoreItemsThanTheBarHolds", [](L& t) { t.items = 3; },
+                               "items: 'storagedevice.stobj3' is not placed on frame 1 (\"bg1\")"}),
     [](const testing::TestParamInfo<BrokenLate>& info) { return std::string(info.param.name); });
 
 // The second generation: its own rows (links hidden once, clue flags, use rules in a view,
@@ -152,22 +150,21 @@ TEST_P(SecondTablesFault, IsNamedByItsRowAndPath) {
 using S = generation2::RoomTables;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SecondTablesFault,
-    testing::Values(
-        BrokenSecond{"ThingOfAnotherView", [](S& t) { t.views[0].things = {1}; },
-                     "views[bg1]: 'thing1' is not placed on frame 1 (\"bg1\")"},
-        BrokenSecond{"LinkHiddenByAnUndeclaredFlag", [](S& t) { t.views[1].links[0].hiddenOnce = "opne1"; },
-                     "views[zoom1]: the flag 'opne1' is not declared"},
-        BrokenSecond{"ClueViewSetsAnUndeclaredFlag", [](S& t) { t.views[1].sets = {"open3"}; },
-                     "views[zoom1]: the flag 'open3' is not declared"},
-        BrokenSecond{"UseRulePropNotInItsView", [](S& t) { t.useRules[0].view = "bg1"; },
-                     "useRules[item 1 on 5]: 'locker.lock1' is not placed on frame 1 (\"bg1\")"},
-        BrokenSecond{"PlacementOfAnUndeclaredCount", [](S& t) { t.placements[0].placed = "plcaed"; },
-                     "placements[locker]: the count 'plcaed' is not declared"},
-        BrokenSecond{"PanelOfAnItemTheLevelLacks", [](S& t) { t.panels[0].item = 3; },
-                     "panels[3]: item 3 is not one of the level's items\n"
-                     "panels[3]: 'panel3.close1' is not placed on any frame"},
-        BrokenSecond{"DropOfAnItemTheLevelLacks", [](S& t) { t.freefuns[0].item = 4; },
-                     "freefuns[1]: item 4 is not one of the level's items"}),
+    testing::Values(BrokenSecond{"ThingOfAnotherView", [](S& t) { t.views[0].things = {1}; },
+                                 "views[bg1]: 'thing1' is not placed on frame 1 (\"bg1\")"},
+                    BrokenSecond{"LinkHiddenByAnUndeclaredFlag", [](S& t) { t.views[1].links[0].hiddenOnce = "opne1"; },
+                                 "views[zoom1]: the flag 'opne1' is not declared"},
+                    BrokenSecond{"ClueViewSetsAnUndeclaredFlag", [](S& t) { t.views[1].sets = {"open3"}; },
+                                 "views[zoom1]: the flag 'open3' is not declared"},
+                    BrokenSecond{"UseRulePropNotInItsView", [](S& t) { t.useRules[0].view = "bg1"; },
+                                 "useRules[item 1 on 5]: 'locker.lock1' is not placed on frame 1 (\"bg1\")"},
+                    BrokenSecond{"PlacementOfAnUndeclaredCount", [](S& t) { t.placements[0].placed = "plcaed"; },
+                                 "placements[locker]: the count 'plcaed' is not declared"},
+                    BrokenSecond{"PanelOfAnItemTheLevelLacks", [](S& t) { t.panels[0].item = 3; },
+                                 "panels[3]: item 3 is not one of the level's items\n"
+                                 "panels[3]: 'panel3.close1' is not placed on any frame"},
+                    BrokenSecond{"DropOfAnItemTheLevelLacks", [](S& t) { t.freefuns[0].item = 4; },
+                                 "freefuns[1]: item 4 is not one of the level's items"}),
     [](const testing::TestParamInfo<BrokenSecond>& info) { return std::string(info.param.name); });
 
 // Level 8's framework: its bar of objN with things takN, its panels by path with closeMcN; its
@@ -234,23 +231,22 @@ TEST_P(Level8TablesFault, IsNamedByItsRowAndPath) {
 using E = level8framework::LevelTables;
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Level8TablesFault,
-    testing::Values(
-        BrokenLevel8{"HitAreaToAMissingLabel", [](E& t) { t.hitAreas[1] = "zoom9"; },
-                     "hitAreas[1]: the level has no view labelled \"zoom9\""},
-        BrokenLevel8{"EndViewMissing", [](E& t) { t.endView = "end"; },
-                     "endView: the level has no view labelled \"end\""},
-        BrokenLevel8{"ViewOfAMissingLabel", [](E& t) { t.views[1].label = "zoom2"; },
-                     "views[zoom2]: the level has no view labelled \"zoom2\""},
-        BrokenLevel8{"SelectionClearsAnUndeclaredFlag", [](E& t) { t.selections[0].clears = {"opne2"}; },
-                     "selections[1]: the flag 'opne2' is not declared"},
-        BrokenLevel8{"PanelCloseMisnumbered", [](E& t) { t.panels[0].close = 2; },
-                     "panels[lensPanel]: 'lensPanel.closeMc2' is not placed on any frame"},
-        BrokenLevel8{"UseRuleNeedsAnUndeclaredFlag", [](E& t) { t.useRules[0].needs = {"use6"}; },
-                     "useRules[hitstobj5]: the flag 'use6' is not declared"},
-        BrokenLevel8{"SecondItemFromAMissingThing", [](E& t) { t.secondItem.thing = 2; },
-                     "secondItem: 'tak2' is not placed on any frame"},
-        BrokenLevel8{"MoreItemsThanTheBarHolds", [](E& t) { t.items = 3; },
-                     "items: 'inventory.obj3' is not placed on frame 1 (\"bg1\")"}),
+    testing::Values(BrokenLevel8{"HitAreaToAMissingLabel", [](E& t) { t.hitAreas[1] = "zoom9"; },
+                                 "hitAreas[1]: the level has no view labelled \"zoom9\""},
+                    BrokenLevel8{"EndViewMissing", [](E& t) { t.endView = "end"; },
+                                 "endView: the level has no view labelled \"end\""},
+                    BrokenLevel8{"ViewOfAMissingLabel", [](E& t) { t.views[1].label = "zoom2"; },
+                                 "views[zoom2]: the level has no view labelled \"zoom2\""},
+                    BrokenLevel8{"SelectionClearsAnUndeclaredFlag", [](E& t) { t.selections[0].clears = {"opne2"}; },
+                                 "selections[1]: the flag 'opne2' is not declared"},
+                    BrokenLevel8{"PanelCloseMisnumbered", [](E& t) { t.panels[0].close = 2; },
+                                 "panels[lensPanel]: 'lensPanel.closeMc2' is not placed on any frame"},
+                    BrokenLevel8{"UseRuleNeedsAnUndeclaredFlag", [](E& t) { t.useRules[0].needs = {"use6"}; },
+                                 "useRules[hitstobj5]: the flag 'use6' is not declared"},
+                    BrokenLevel8{"SecondItemFromAMissingThing", [](E& t) { t.secondItem.thing = 2; },
+                                 "secondItem: 'tak2' is not placed on any frame"},
+                    BrokenLevel8{"MoreItemsThanTheBarHolds", [](E& t) { t.items = 3; },
+                                 "items: 'inventory.obj3' is not placed on frame 1 (\"bg1\")"}),
     [](const testing::TestParamInfo<BrokenLevel8>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,11 +24,16 @@ struct Naming {
 };
 
 const Naming kNamings[] = {
-    {"storagedevice_pressed", "storagedevice", room::SlotBarShape{.items = kItems},
-     {"next_inv", "prev_inv", "nhit", "phit"}, Ev::Press},
-    {"inventory_clicked", "inventory",
+    {"storagedevice_pressed",
+     "storagedevice",
+     room::SlotBarShape{.items = kItems},
+     {"next_inv", "prev_inv", "nhit", "phit"},
+     Ev::Press},
+    {"inventory_clicked",
+     "inventory",
      room::SlotBarShape{.items = kItems, .itemPrefix = "obj", .thingPrefix = "tak", .slotItemField = "objId"},
-     {"nextInv", "prevInv", "nhit", "phit"}, Ev::Click},
+     {"nextInv", "prevInv", "nhit", "phit"},
+     Ev::Click},
 };
 
 void PrintTo(const Naming& n, std::ostream* os) { *os << n.name; }

@@ -82,7 +82,7 @@ struct Caption {
   double px = 0;                  // asked for, after every scale
   int fittedPx = 0;               // drawn at, once shrunk to fit
   bool spills = false;
-  tr::Rect box, ink;              // the box it is laid out in; what its letters cover
+  tr::Rect box, ink;  // the box it is laid out in; what its letters cover
 };
 
 bool showsSomething(const ViewPiece& p);
@@ -287,9 +287,12 @@ TEST_P(SceneLayout, CaptionsAreAtLeast14PxAndInsideTheirShapes) {
     std::ostringstream s;
     if (std::lround(c.px) < kMinCaptionPx)
       s << "is " << std::lround(c.px) << " px on the stage (scaled by " << std::abs(p.sy) << ")";
-    else if (c.fittedPx < kMinCaptionPx) s << "shrinks to " << c.fittedPx << " px to fit its shape";
-    else if (c.spills) s << "spills out of its shape";
-    else return;
+    else if (c.fittedPx < kMinCaptionPx)
+      s << "shrinks to " << c.fittedPx << " px to fit its shape";
+    else if (c.spills)
+      s << "spills out of its shape";
+    else
+      return;
     out.push_back(where(v, p, f, c.text) + ": " + s.str());
   });
   EXPECT_TRUE(faults.empty()) << faults.size() << " captions too small or spilling:" << report(faults);
@@ -403,7 +406,8 @@ TEST_P(LevelReach, EveryPressableThingTakesAFingerAtItsCentreInEveryView) {
     std::string label = level.currentLabel();
     for (auto& fault : unreached(g.rt(), label.empty() ? "frame " + std::to_string(f) : label)) faults.push_back(fault);
   }
-  EXPECT_TRUE(faults.empty()) << faults.size() << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
+  EXPECT_TRUE(faults.empty()) << faults.size()
+                              << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelReach, ::testing::ValuesIn([] {
@@ -432,7 +436,8 @@ TEST(ShellReach, EveryPressableThingOnThePagesAndPanelsTakesAFingerAtItsCentre) 
   g.wait(600);
   g.run("key back");
   look("exit dialog");
-  EXPECT_TRUE(faults.empty()) << faults.size() << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
+  EXPECT_TRUE(faults.empty()) << faults.size()
+                              << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SceneLayout, ::testing::ValuesIn(checkedScenes()),

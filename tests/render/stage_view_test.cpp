@@ -30,8 +30,15 @@ TEST(StageView, PointerPositionsMapBackThroughTheScreenScale) {
       {"high DPI, one and a half", {800, 600, 1200, 900}, exactFit(), {400, 300}, {640, 360}},
       {"shape kept, centred: left bar", {1600, 720, 1600, 720}, plain, {160, 360}, {0, 360}},
       {"shape kept, centred: inside", {1600, 720, 1600, 720}, plain, {800, 0}, {640, 0}},
-      {"shape kept, top left", {1600, 720, 1600, 720}, [] { DisplayRequests d; d.alignTopLeft = true; return d; }(),
-       {640, 360}, {640, 360}},
+      {"shape kept, top left",
+       {1600, 720, 1600, 720},
+       [] {
+         DisplayRequests d;
+         d.alignTopLeft = true;
+         return d;
+       }(),
+       {640, 360},
+       {640, 360}},
   };
   for (const auto& c : cases) {
     StageView view = fitStage(c.screen, c.display);

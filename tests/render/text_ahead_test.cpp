@@ -38,8 +38,8 @@ TEST_P(TextAhead, EveryViewOfTheLevelIsReadyBeforeItsFirstFrame) {
     level.gotoAndStop(view);
     g.wait(2000);  // entry steps and animations run
     renderer.drawFrame(g.rt(), tr::ScreenSize{});
-    EXPECT_EQ(renderer.painter().texts().rendered(), laidOut) << "view " << view << " (" << level.currentLabel()
-                                                              << ") laid out text on its first frame";
+    EXPECT_EQ(renderer.painter().texts().rendered(), laidOut)
+        << "view " << view << " (" << level.currentLabel() << ") laid out text on its first frame";
   }
 }
 

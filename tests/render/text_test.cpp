@@ -13,10 +13,10 @@ namespace {
 
 // The language picker's names, as the game shows them all at once.
 const char* const kLanguageNames[] = {
-    "english", "português", "русский", "Română", "Deutsche", "italiano", "日本語", "français", "中文",
-    "العربية", "Indonesian", "Español", "हिंदी", "Nederlands", "한국어", "čeština", "Polskie", "svenska",
-    "dansk", "עִברִית", "Türk", "Tiếng Việt", "eesti", "Pilipino", "Ελληνικά", "Kurdî", "Latvijas",
-    "Malay", "فارسی", "Српски", "slovenský", "ไทย", "український",
+    "english", "português",  "русский", "Română",     "Deutsche",   "italiano",    "日本語",   "français", "中文",
+    "العربية", "Indonesian", "Español", "हिंदी",       "Nederlands", "한국어",      "čeština",  "Polskie",  "svenska",
+    "dansk",   "עִברִית",      "Türk",    "Tiếng Việt", "eesti",      "Pilipino",    "Ελληνικά", "Kurdî",    "Latvijas",
+    "Malay",   "فارسی",      "Српски",  "slovenský",  "ไทย",        "український",
 };
 
 const char* faceName(int f) {
@@ -44,10 +44,9 @@ TEST(Text, EachScriptGetsItsOwnFace) {
     Face face;
   };
   const Case cases[] = {
-      {"русский", Face::Sans},        {"Ελληνικά", Face::Sans},     {"العربية", Face::Arabic},
-      {"فارسی", Face::Arabic},        {"עִברִית", Face::Hebrew},    {"हिंदी", Face::Devanagari},
-      {"ไทย", Face::Thai},            {"日本語", Face::Chinese},     {"日本語です", Face::Japanese},
-      {"한국어", Face::Korean},        {"中文", Face::Chinese},
+      {"русский", Face::Sans},        {"Ελληνικά", Face::Sans},   {"العربية", Face::Arabic}, {"فارسی", Face::Arabic},
+      {"עִברִית", Face::Hebrew},        {"हिंदी", Face::Devanagari}, {"ไทย", Face::Thai},       {"日本語", Face::Chinese},
+      {"日本語です", Face::Japanese}, {"한국어", Face::Korean},   {"中文", Face::Chinese},
   };
   for (const auto& c : cases) {
     std::u32string text = decodeUtf8(c.text);
@@ -75,9 +74,9 @@ TEST(Text, RunsComeInTheOrderTheyAreDrawn) {
   };
   const Case cases[] = {
       {"english", "english"},
-      {"Tiếng Việt", "Tiếng Việt"},            // accents stay with their letters
+      {"Tiếng Việt", "Tiếng Việt"},  // accents stay with their letters
       {"العربية", "<العربية"},
-      {"שלב 12", "12|<שלב "},                  // a number inside Hebrew still reads 12
+      {"שלב 12", "12|<שלב "},  // a number inside Hebrew still reads 12
       {"المستوى 12 من 12", "12|< من |12|<المستوى "},
       {"abc العربية def", "abc |<العربية| def"},  // the spaces between follow the line
       {"日本語 english", "日本語 |english"},

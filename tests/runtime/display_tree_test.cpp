@@ -98,9 +98,10 @@ TEST(NumberAfterPrefix, ReadsOnlyDigitsAfterThePrefix) {
     std::size_t prefix;
     std::optional<int> number;
   };
-  const Case cases[] = {{"stobj12", 5, 12}, {"hitstobj5", 8, 5}, {"levl07", 4, 7}, {"stobj", 5, std::nullopt},
-                        {"st", 5, std::nullopt}, {"stobj1a", 5, std::nullopt}, {"stobj-1", 5, std::nullopt},
-                        {"stobj 1", 5, std::nullopt}, {"stobj99999999999", 5, std::nullopt}};
+  const Case cases[] = {
+      {"stobj12", 5, 12},           {"hitstobj5", 8, 5},          {"levl07", 4, 7},
+      {"stobj", 5, std::nullopt},   {"st", 5, std::nullopt},      {"stobj1a", 5, std::nullopt},
+      {"stobj-1", 5, std::nullopt}, {"stobj 1", 5, std::nullopt}, {"stobj99999999999", 5, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(numberAfterPrefix(c.name, c.prefix), c.number) << c.name;
 }
 

@@ -119,7 +119,10 @@ const Pending kPending[] = {
        g.level->gotoAndStop("bg1");
      }},
     {"RepeatingCall", [](Game& g, int& ran) { g.rt.every(g.level.get(), 300, [&ran] { ++ran; }); }},
-    {"Tween", [](Game& g, int& ran) { g.level->clip("bar")->tween({{TweenProp::X, 9}}, 500, [&ran] { ++ran; }); }},
+    {"Tween",
+     [](Game& g, int& ran) {
+       g.level->clip("bar")->tween({{TweenProp::X, 9}}, 500, [&ran] { ++ran; });
+     }},
     {"TweenOfADetachedProp",
      [](Game& g, int& ran) {
        g.lock()->tween({{TweenProp::X, 9}}, 500, [&ran] { ++ran; });

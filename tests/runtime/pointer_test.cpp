@@ -126,7 +126,8 @@ TEST_P(DimmedDialog, APressThroughTheDimmerReachesWhatLiesBeneathOnlyWhenItIsHit
 
 INSTANTIATE_TEST_SUITE_P(Cases, DimmedDialog,
                          ::testing::Values(DimmedCase{"TouchableDimmer", true, false, "dialog.dim"},
-                                           DimmedCase{"MouseDisabledDimmerStillWidensTheDialog", false, false, "dialog"},
+                                           DimmedCase{"MouseDisabledDimmerStillWidensTheDialog", false, false,
+                                                      "dialog"},
                                            DimmedCase{"HitThroughDimmer", true, true, "panel.button"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -125,22 +125,22 @@ TEST_P(CorruptStoreFile, IsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_TRUE(store.flush());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CorruptStoreFile,
-    testing::Values(CorruptCase{"CutShort", "{\"strloc\": {\"int\": 3", "not valid JSON"},
-                    CorruptCase{"Empty", "", "not valid JSON"},
-                    CorruptCase{"AList", "[1, 2]", "the top level is not an object"},
-                    // A number JSON cannot hold stops the whole parse.
-                    CorruptCase{"DoubleTooLarge", "{\"strloc\": {\"double\": 1e400}}", "number overflow"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Table, CorruptStoreFile,
+                         testing::Values(CorruptCase{"CutShort", "{\"strloc\": {\"int\": 3", "not valid JSON"},
+                                         CorruptCase{"Empty", "", "not valid JSON"},
+                                         CorruptCase{"AList", "[1, 2]", "the top level is not an object"},
+                                         // A number JSON cannot hold stops the whole parse.
+                                         CorruptCase{"DoubleTooLarge", "{\"strloc\": {\"double\": 1e400}}",
+                                                     "number overflow"}),
+                         caseName);
 
 // A store whose other entries are sound: only the bad one is dropped.
 class BadStoreEntry : public FileStoreTest, public testing::WithParamInterface<CorruptCase> {};
 
 TEST_P(BadStoreEntry, IsDroppedAndTheOthersKept) {
   const std::string contents =
-      std::string("{\"gameScore3\": {\"int\": 50000}, \"loc1\": {\"text\": \"dansk\"}, \"bad\": ") + GetParam().contents +
-      ", \"strloc\": {\"int\": 19}}";
+      std::string("{\"gameScore3\": {\"int\": 50000}, \"loc1\": {\"text\": \"dansk\"}, \"bad\": ") +
+      GetParam().contents + ", \"strloc\": {\"int\": 19}}";
   writeFile(dir_ / "Vorrik.json", contents);
   testing::internal::CaptureStderr();
   auto store = std::make_unique<FileStore>(dir_, "Vorrik", log_);
@@ -170,18 +170,18 @@ TEST_P(BadStoreEntry, IsDroppedAndTheOthersKept) {
   EXPECT_EQ(otherFiles(dir_).size(), 1u);  // nothing more moved aside at the next start
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadStoreEntry,
-    testing::Values(CorruptCase{"Untyped", "3", "expected null or"},
-                    CorruptCase{"IntWrittenAsDouble", "{\"int\": 12.0}", "bad value"},
-                    CorruptCase{"IntPast32Bits", "{\"int\": 3000000000}", "bad value"},
-                    CorruptCase{"IntBelow32Bits", "{\"int\": -3000000000}", "bad value"},
-                    CorruptCase{"IntPast64Bits", "{\"int\": 123456789012345678901234567890}", "bad value"},
-                    CorruptCase{"TextThatIsANumber", "{\"text\": 7}", "bad value"},
-                    CorruptCase{"TwoTypes", "{\"int\": 1, \"text\": \"x\"}", "expected null or"},
-                    CorruptCase{"DoubleAsWord", "{\"double\": \"lots\"}", "not a double"},
-                    CorruptCase{"UnknownType", "{\"colour\": \"red\"}", "unknown type"}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Table, BadStoreEntry,
+                         testing::Values(CorruptCase{"Untyped", "3", "expected null or"},
+                                         CorruptCase{"IntWrittenAsDouble", "{\"int\": 12.0}", "bad value"},
+                                         CorruptCase{"IntPast32Bits", "{\"int\": 3000000000}", "bad value"},
+                                         CorruptCase{"IntBelow32Bits", "{\"int\": -3000000000}", "bad value"},
+                                         CorruptCase{"IntPast64Bits", "{\"int\": 123456789012345678901234567890}",
+                                                     "bad value"},
+                                         CorruptCase{"TextThatIsANumber", "{\"text\": 7}", "bad value"},
+                                         CorruptCase{"TwoTypes", "{\"int\": 1, \"text\": \"x\"}", "expected null or"},
+                                         CorruptCase{"DoubleAsWord", "{\"double\": \"lots\"}", "not a double"},
+                                         CorruptCase{"UnknownType", "{\"colour\": \"red\"}", "unknown type"}),
+                         caseName);
 
 // A file the game cannot read is not corrupt: it is left as it is and never replaced.
 TEST_F(FileStoreTest, UnreadableFileIsLeftAloneAndNothingIsSaved) {

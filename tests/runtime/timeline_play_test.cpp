@@ -44,7 +44,8 @@ TEST_P(PlayToRest, StepsOneFrameADisplayFrameRunningEachScriptOnceAndStopsOnItsL
 }
 
 INSTANTIATE_TEST_SUITE_P(Props, PlayToRest,
-                         ::testing::Values(PlayCase{"ShelfOf55Frames", 55, 2, 53}, PlayCase{"CrateOf60Frames", 60, 2, 58},
+                         ::testing::Values(PlayCase{"ShelfOf55Frames", 55, 2, 53},
+                                           PlayCase{"CrateOf60Frames", 60, 2, 58},
                                            PlayCase{"LeverOf34Frames", 34, 2, 32},
                                            PlayCase{"PanelContentOf20Frames", 20, 2, 18}),
                          [](const auto& info) { return std::string(info.param.name); });

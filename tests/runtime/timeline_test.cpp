@@ -71,10 +71,22 @@ TEST_P(Goto, KeepsMakesAndRemovesChildrenAndRunsOnlyTheTargetScript) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Goto,
     ::testing::Values(
-        GotoCase{"ForwardWithinSpan", {2}, 2, "start", {"later.knob@1", "later@1", "root@2"}, {"keep"}, {"later"},
+        GotoCase{"ForwardWithinSpan",
+                 {2},
+                 2,
+                 "start",
+                 {"later.knob@1", "later@1", "root@2"},
+                 {"keep"},
+                 {"later"},
                  {"first", "last"}},
         // Frames 2 and 3 are passed over: their script does not run, nothing of theirs is made.
-        GotoCase{"OutOfSpan", {4}, 4, "far", {"later.knob@1", "later@1", "last@1", "root@4"}, {}, {"later", "last"},
+        GotoCase{"OutOfSpan",
+                 {4},
+                 4,
+                 "far",
+                 {"later.knob@1", "later@1", "last@1", "root@4"},
+                 {},
+                 {"later", "last"},
                  {"keep", "first"}},
         GotoCase{"BackIntoSpan",
                  {4, 1},
@@ -86,10 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {"later", "last"}},
         GotoCase{"SameFrame", {1}, 1, "start", {}, {"keep", "first"}, {}, {"later", "last"}},
         GotoCase{"SameFrameByLabel", {std::string("start")}, 1, "start", {}, {"keep", "first"}, {}, {"later"}},
-        GotoCase{"Label", {std::string("far")}, 4, "far", {"later.knob@1", "later@1", "last@1", "root@4"}, {},
-                 {"later", "last"}, {"keep", "first"}},
+        GotoCase{"Label",
+                 {std::string("far")},
+                 4,
+                 "far",
+                 {"later.knob@1", "later@1", "last@1", "root@4"},
+                 {},
+                 {"later", "last"},
+                 {"keep", "first"}},
         // The label in force is the nearest one at or before the frame.
-        GotoCase{"PastLabel", {5}, 5, "far", {"later.knob@1", "later@1", "last@1", "root@5"}, {}, {"later", "last"},
+        GotoCase{"PastLabel",
+                 {5},
+                 5,
+                 "far",
+                 {"later.knob@1", "later@1", "last@1", "root@5"},
+                 {},
+                 {"later", "last"},
                  {"keep"}},
         GotoCase{"UnknownLabel", {std::string("nowhere")}, 1, "start", {}, {"keep", "first"}, {}, {"later"}},
         GotoCase{"FrameOutOfRange", {0, 6, -3}, 1, "start", {}, {"keep", "first"}, {}, {"later"}}),
@@ -115,8 +139,8 @@ TEST(Goto, NestsWhenANewChildSendsItsParentOn) {
   };
   Symbol& redo = room.book.add("room2", 5);
   redo.placements = room.book.find("room")->placements;
-  redo.placements[2].symbol = "prop";                   // later: a prop that sends the room back
-  place(redo, "after", "prop", 2, 2);                   // above later, so made after it
+  redo.placements[2].symbol = "prop";  // later: a prop that sends the room back
+  place(redo, "after", "prop", 2, 2);  // above later, so made after it
   room.root = room.showRoot("room2");
   room.takeJournal();
   room.root->gotoAndStop(2);

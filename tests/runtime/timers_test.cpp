@@ -26,8 +26,8 @@ TEST_F(Timers, EqualDueTimesRunInSchedulingOrderAndBeforeTheDisplayFrame) {
   rt.after(700, [&] { rt.after(300, note("d")); });
   rt.advance(1000);
   // Display frame 30 falls on 1000 ms too, and comes after every timer due then.
-  EXPECT_EQ(log, (std::vector<std::string>{"tick@500", "c@999", "a@1000", "b@1000", "frames 29", "tick@1000",
-                                           "d@1000"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"tick@500", "c@999", "a@1000", "b@1000", "frames 29", "tick@1000", "d@1000"}));
   EXPECT_EQ(rt.frameCount(), 30);
 }
 

@@ -22,16 +22,42 @@ using Kind = TextLine::Kind;
 
 // The keys every language holds.
 std::set<std::string> commonKeys() {
-  std::set<std::string> keys = {
-      "IDS_TR_PLAY", "IDS_TR_MORE_GAMES", "IDS_TR_NEXT", "IDS_TR_SKIP", "IDS_TR_PLAY_AGAIN",
-      "IDS_TR_BACK", "IDS_TR_OPTION", "IDS_TR_MENU", "IDS_TR_LEVEL_SELECT", "IDS_TR_WALKTHROUGH",
-      "IDS_TR_SOUND_ON", "IDS_TR_SOUND_OFF", "IDS_TR_RATE_THIS_GAME", "IDS_TR_OVER_ALL_TIME",
-      "IDS_TR_OVER_ALL_SCORE", "IDS_TR_GAME_SCORE", "IDS_TR_NEW_LEVEL_COMING_SOON",
-      "IDS_TR_COMING_SOON", "IDS_TR_ARE_YOU_SURE", "IDS_TR_YES", "IDS_TR_NO", "IDS_TR_REPLAY",
-      "IDS_TR_CONGRATULATION", "IDS_TR_HELP", "IDS_TR_WELL_DONE", "IDS_TR_LEVEL",
-      "IDS_TR_LEVEL_COMPLETED", "IDS_TR_GAME_Title", "IDS_TR_Dis", "IDS_TR_RESET", "IDS_TR_DONE",
-      "IDS_TR_SELECT", "IDS_TR_Title", "IDS_TR_LEVEL_SCORE",
-      "IDS_TR_LEVEL_1 - LEVEL_8 ", "IDS_TR_LEVEL_9 - LEVEL_20 "};
+  std::set<std::string> keys = {"IDS_TR_PLAY",
+                                "IDS_TR_MORE_GAMES",
+                                "IDS_TR_NEXT",
+                                "IDS_TR_SKIP",
+                                "IDS_TR_PLAY_AGAIN",
+                                "IDS_TR_BACK",
+                                "IDS_TR_OPTION",
+                                "IDS_TR_MENU",
+                                "IDS_TR_LEVEL_SELECT",
+                                "IDS_TR_WALKTHROUGH",
+                                "IDS_TR_SOUND_ON",
+                                "IDS_TR_SOUND_OFF",
+                                "IDS_TR_RATE_THIS_GAME",
+                                "IDS_TR_OVER_ALL_TIME",
+                                "IDS_TR_OVER_ALL_SCORE",
+                                "IDS_TR_GAME_SCORE",
+                                "IDS_TR_NEW_LEVEL_COMING_SOON",
+                                "IDS_TR_COMING_SOON",
+                                "IDS_TR_ARE_YOU_SURE",
+                                "IDS_TR_YES",
+                                "IDS_TR_NO",
+                                "IDS_TR_REPLAY",
+                                "IDS_TR_CONGRATULATION",
+                                "IDS_TR_HELP",
+                                "IDS_TR_WELL_DONE",
+                                "IDS_TR_LEVEL",
+                                "IDS_TR_LEVEL_COMPLETED",
+                                "IDS_TR_GAME_Title",
+                                "IDS_TR_Dis",
+                                "IDS_TR_RESET",
+                                "IDS_TR_DONE",
+                                "IDS_TR_SELECT",
+                                "IDS_TR_Title",
+                                "IDS_TR_LEVEL_SCORE",
+                                "IDS_TR_LEVEL_1 - LEVEL_8 ",
+                                "IDS_TR_LEVEL_9 - LEVEL_20 "};
   for (int n = 1; n <= 15; ++n) {
     keys.insert("IDS_TR_LEVEL_" + std::to_string(n));
     keys.insert("IDS_TR_LEVELCOM_" + std::to_string(n));
@@ -51,7 +77,11 @@ std::set<std::string> expectedKeys(std::string_view textName) {
 bool isValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto lead = static_cast<unsigned char>(s[i]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
     if (length == 0 || i + length > s.size()) return false;
     for (std::size_t k = 1; k < length; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;

@@ -1,6 +1,8 @@
 // The text lookup behind every caption: key matching, first line wins, the byte-order
 // mark, "|", and what a key that a text lacks yields.
 
+#include "shell/texts/TextLookup.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "shell/texts/LanguageTexts.h"
-#include "shell/texts/TextLookup.h"
 #include "tests/shell/LanguageTextLines.h"
 
 namespace shell {
@@ -45,9 +46,7 @@ struct LookupCase {
 
 class TextLookupRules : public ::testing::TestWithParam<LookupCase> {};
 
-TEST_P(TextLookupRules, Finds) {
-  EXPECT_EQ(lookupText(bytesOf(GetParam().text), GetParam().key), GetParam().expected);
-}
+TEST_P(TextLookupRules, Finds) { EXPECT_EQ(lookupText(bytesOf(GetParam().text), GetParam().key), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixture, TextLookupRules,
@@ -69,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "IDS_TR_MENU=", "_OFF=Sound off"},
         LookupCase{"MissingKeyLastLineShorterThanKey", "IDS_TR_YES=Yes\nIDS_TR_NO=No", "IDS_TR_CONGRATULATION=", ""},
         LookupCase{"MissingKeyCutsCharactersNotBytes",  // last line "// Τελος κειμένου"
-                   "IDS_TR_YES=Yes\n// \xCE\xA4\xCE\xB5\xCE\xBB\xCE\xBF\xCF\x82 \xCE\xBA\xCE\xB5\xCE\xB9\xCE\xBC\xCE\xAD\xCE\xBD\xCE\xBF\xCF\x85",
+                   "IDS_TR_YES=Yes\n// \xCE\xA4\xCE\xB5\xCE\xBB\xCE\xBF\xCF\x82 "
+                   "\xCE\xBA\xCE\xB5\xCE\xB9\xCE\xBC\xCE\xAD\xCE\xBD\xCE\xBF\xCF\x85",
                    "IDS_TR_X=", "\xCE\xBA\xCE\xB5\xCE\xB9\xCE\xBC\xCE\xAD\xCE\xBD\xCE\xBF\xCF\x85"},
         LookupCase{"EmptyText", "", "IDS_TR_PLAY=", ""},
         LookupCase{"ByteOrderMarkOnly", "\xEF\xBB\xBF", "IDS_TR_PLAY=", ""}),
@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Every key the game asks for, in every language.
 std::vector<std::string> askedKeys() {
   std::vector<std::string> keys = {
-      "IDS_TR_PLAY=", "IDS_TR_Title=", "IDS_TR_ARE_YOU_SURE=", "IDS_TR_YES=", "IDS_TR_NO=",
-      "IDS_TR_MENU=", "IDS_TR_NEXT=", "IDS_TR_OPTION=", "IDS_TR_REPLAY=", "IDS_TR_MORE_GAMES=",
-      "IDS_TR_LEVEL_SELECT=", "IDS_TR_WALKTHROUGH=", "IDS_TR_SOUND_ON=", "IDS_TR_SOUND_OFF=",
-      "IDS_TR_OVER_ALL_TIME=", "IDS_TR_GAME_SCORE=", "IDS_TR_LEVEL_SCORE=", "IDS_TR_CONGRATULATION=",
-      "IDS_TR_COMING_SOON="};
+      "IDS_TR_PLAY=",        "IDS_TR_Title=",          "IDS_TR_ARE_YOU_SURE=",  "IDS_TR_YES=",
+      "IDS_TR_NO=",          "IDS_TR_MENU=",           "IDS_TR_NEXT=",          "IDS_TR_OPTION=",
+      "IDS_TR_REPLAY=",      "IDS_TR_MORE_GAMES=",     "IDS_TR_LEVEL_SELECT=",  "IDS_TR_WALKTHROUGH=",
+      "IDS_TR_SOUND_ON=",    "IDS_TR_SOUND_OFF=",      "IDS_TR_OVER_ALL_TIME=", "IDS_TR_GAME_SCORE=",
+      "IDS_TR_LEVEL_SCORE=", "IDS_TR_CONGRATULATION=", "IDS_TR_COMING_SOON="};
   for (int n = 1; n <= 14; ++n) keys.push_back("IDS_TR_LEVEL_" + std::to_string(n) + "=");
   for (int n = 1; n <= 11; ++n) keys.push_back("IDS_TR_LEVELCOM_" + std::to_string(n) + "=");
   return keys;

@@ -36,7 +36,10 @@ TEST_P(Permutation, HoldsEachNumberOnceWhateverTheRandomNumbers) {
 INSTANTIATE_TEST_SUITE_P(Nature, Permutation,
                          ::testing::Values(Range{1, 5}, Range{1, 9}, Range{1, 15}, Range{1, 16}, Range{2, 7},
                                            Range{1, 12}, Range{4, 4}, Range{5, 4}, Range{-3, 2}),
-    [](const auto& info) { return testsupport::caseName(std::to_string(info.param.lo) + "_to_" + std::to_string(info.param.hi)); });
+                         [](const auto& info) {
+                           return testsupport::caseName(std::to_string(info.param.lo) + "_to_" +
+                                                        std::to_string(info.param.hi));
+                         });
 
 TEST(Permutation, TakesThePoolEntryAtTheRoundedIndex) {
   // Pool 1 2 3 4: 0.5 * 3 = 1.5 rounds up to index 2 (3); pool 1 2 4: 0.25 * 2 = 0.5, up to
@@ -60,8 +63,12 @@ TEST(Permutation, TheEndsOfThePoolAreHalfAsLikely) {
     std::vector<int> order;
     double p;
   };
-  for (const auto& o : std::vector<Odds>{{{1, 2, 3}, 1 / 8.0}, {{1, 3, 2}, 1 / 8.0}, {{3, 1, 2}, 1 / 8.0},
-                                         {{3, 2, 1}, 1 / 8.0}, {{2, 1, 3}, 1 / 4.0}, {{2, 3, 1}, 1 / 4.0}})
+  for (const auto& o : std::vector<Odds>{{{1, 2, 3}, 1 / 8.0},
+                                         {{1, 3, 2}, 1 / 8.0},
+                                         {{3, 1, 2}, 1 / 8.0},
+                                         {{3, 2, 1}, 1 / 8.0},
+                                         {{2, 1, 3}, 1 / 4.0},
+                                         {{2, 3, 1}, 1 / 4.0}})
     EXPECT_NEAR(share(orders[o.order]), o.p, 0.01) << o.order[0] << o.order[1] << o.order[2];
   EXPECT_NEAR(share(firstOfFour[1]), 1 / 6.0, 0.01);
   EXPECT_NEAR(share(firstOfFour[2]), 1 / 3.0, 0.01);

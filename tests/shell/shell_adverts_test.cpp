@@ -1,8 +1,8 @@
 // Adverts and outside links.
 #include <gtest/gtest.h>
 
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 

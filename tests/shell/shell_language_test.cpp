@@ -3,8 +3,8 @@
 
 #include "shell/texts/LanguageTexts.h"
 #include "shell/texts/TextLookup.h"
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -46,8 +46,10 @@ TEST_P(PickingLanguage, ChangesTheMenuAndDialogAtOnceAndIsSaved) {
   EXPECT_NE(g.log().find("store.flush(Vorrik)"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, PickingLanguage, ::testing::Values("", ".flag"),
-    [](const auto& info) { return std::string(info.param).empty() ? std::string("by_name") : testsupport::caseName(std::string("by") + info.param); });
+INSTANTIATE_TEST_SUITE_P(Shell, PickingLanguage, ::testing::Values("", ".flag"), [](const auto& info) {
+  return std::string(info.param).empty() ? std::string("by_name")
+                                         : testsupport::caseName(std::string("by") + info.param);
+});
 
 TEST(Language, APickedLanguageSurvivesARestart) {
   ShellGame g;
@@ -145,7 +147,7 @@ TEST_P(LabelProps, ShowTheValueOfTheirKeyInTheCurrentLanguage) {
 
 // English, a right-to-left text, a text with Devanagari, one with a decoy line, Ukrainian.
 INSTANTIATE_TEST_SUITE_P(Shell, LabelProps, ::testing::Values(1, 10, 13, 20, 33),
-    [](const auto& info) { return "language" + std::to_string(info.param); });
+                         [](const auto& info) { return "language" + std::to_string(info.param); });
 
 TEST(Language, TheSoundToggleNamesWhatAPressWouldDo) {
   ShellGame g;

@@ -1,8 +1,8 @@
 // The level-select strip: where it opens, how the arrows slide it.
 #include <gtest/gtest.h>
 
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, StripOpensOn,
                                            Opening{3, -1000, true, true}, Opening{6, -2000, true, true},
                                            Opening{8, -3000, true, true}, Opening{9, -4000, true, true},
                                            Opening{11, -5000, true, true}, Opening{12, -5000, true, true}),
-    [](const auto& info) { return "level" + std::to_string(info.param.lev); });
+                         [](const auto& info) { return "level" + std::to_string(info.param.lev); });
 
 // A run of arrow presses, each followed by a wait, and where the strip ends up.
 struct Slide {
@@ -68,14 +68,13 @@ TEST_P(StripSlides, OnePageAPressAndNeverStopsBetweenPages) {
 INSTANTIATE_TEST_SUITE_P(
     Shell, StripSlides,
     // A move takes a second, finishing at the first display frame after it.
-    ::testing::Values(Slide{"toward page 7", 1, {{"prevlevel", 1040}}, -1000, true, true},
-                      Slide{"back to page 1", 3, {{"nextlevel", 1040}}, 60, false, true},
-                      Slide{"a second press during the move", 1, {{"prevlevel", 400}, {"prevlevel", 700}}, -1000, true,
-                            true},
-                      Slide{"onto the locked page 7", 11, {{"prevlevel", 1040}}, -6000, true, false},
-                      Slide{"from page 7 back to 6", 11, {{"prevlevel", 1040}, {"nextlevel", 1040}}, -5000, true, true},
-                      Slide{"the arrows change at the press, before the move", 3, {{"nextlevel", 0}}, -1000, false,
-                            true}),
+    ::testing::Values(
+        Slide{"toward page 7", 1, {{"prevlevel", 1040}}, -1000, true, true},
+        Slide{"back to page 1", 3, {{"nextlevel", 1040}}, 60, false, true},
+        Slide{"a second press during the move", 1, {{"prevlevel", 400}, {"prevlevel", 700}}, -1000, true, true},
+        Slide{"onto the locked page 7", 11, {{"prevlevel", 1040}}, -6000, true, false},
+        Slide{"from page 7 back to 6", 11, {{"prevlevel", 1040}, {"nextlevel", 1040}}, -5000, true, true},
+        Slide{"the arrows change at the press, before the move", 3, {{"nextlevel", 0}}, -1000, false, true}),
     [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(LevelSelect, ThePressedTileChoosesItsLevel) {

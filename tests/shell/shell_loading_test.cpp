@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/PreloaderClass.h"
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ class LoadingPage : public ::testing::TestWithParam<Loading> {};
 
 TEST_P(LoadingPage, GivesWayToTheMenuOnlyWhenAllIsLoadedAndNeverBeforeTheMinimum) {
   shell::LoadProgress progress = GetParam().progress;
-  testsupport::ScopedClass preloader("PreloaderClass", [progress](const tr::Symbol* s) {
-    return std::make_shared<PreloaderWith>(s, progress);
-  });
+  testsupport::ScopedClass preloader(
+      "PreloaderClass", [progress](const tr::Symbol* s) { return std::make_shared<PreloaderWith>(s, progress); });
   ShellGame g;
   g.wait(4332);
   EXPECT_EQ(g.shell().currentFrame(), 1);
@@ -47,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, LoadingPage,
                                            Loading{"99.5 % rounds up to all", {995, 1000}, true},
                                            Loading{"half of it", {500, 1000}, false},
                                            Loading{"99.4 %", {994, 1000}, false}),
-    [](const auto& info) { return testsupport::caseName(info.param.what); });
+                         [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(LoadingPage, TheCountRisesAtMostOneAFrame) {
   EXPECT_EQ(shell::loadedPercent({1, 3}), 33);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Checks.h"
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -38,21 +38,21 @@ TEST_P(ShellRules, NameWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, ShellRules,
-    ::testing::Values(
-        Broken{"two clocks", [](shell::Mainclass& s) { s.startLevelClock(5); },
-               "at most one level clock runs: the clocks of levels 3, 5 run"},
-        Broken{"a clock off the level page",
-               [](shell::Mainclass& s) {
-                 s.gotoAndStop("levelpage");
-                 s.startLevelClock(3);
-               },
-               "no level clock runs off the level page: the clock of level 3 runs on frame 4 \"levelpage\""},
-        Broken{"the pass-through frame at rest",
-               [](shell::Mainclass& s) {
-                 s.stopLevelClock(3);
-                 s.gotoAndStop(2);
-               },
-               "the game is on one of its pages: the main timeline is on frame 2"}),
+    ::testing::Values(Broken{"two clocks", [](shell::Mainclass& s) { s.startLevelClock(5); },
+                             "at most one level clock runs: the clocks of levels 3, 5 run"},
+                      Broken{
+                          "a clock off the level page",
+                          [](shell::Mainclass& s) {
+                            s.gotoAndStop("levelpage");
+                            s.startLevelClock(3);
+                          },
+                          "no level clock runs off the level page: the clock of level 3 runs on frame 4 \"levelpage\""},
+                      Broken{"the pass-through frame at rest",
+                             [](shell::Mainclass& s) {
+                               s.stopLevelClock(3);
+                               s.gotoAndStop(2);
+                             },
+                             "the game is on one of its pages: the main timeline is on frame 2"}),
     [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The more-games panel. Nothing in the game opens it, so the tests bring it into view.
 #include <gtest/gtest.h>
 
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(Shell, Scrolling,
                                            Scroll{"down_mc", 0, 162, true, true},
                                            Scroll{"down_mc", 1020, 1182, true, false},
                                            Scroll{"down_mc", 1134, 1134, true, false}),
-    [](const auto& info) { return testsupport::caseName(std::string(info.param.arrow) + "_from_" + std::to_string(static_cast<int>(info.param.from))); });
+                         [](const auto& info) {
+                           return testsupport::caseName(std::string(info.param.arrow) + "_from_" +
+                                                        std::to_string(static_cast<int>(info.param.from)));
+                         });
 
 class GameLinks : public ::testing::TestWithParam<int> {};
 
@@ -83,7 +86,7 @@ TEST_P(GameLinks, OpenTheirOwnEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, GameLinks, ::testing::Values(1, 9, 10, 17),
-    [](const auto& info) { return "game" + std::to_string(info.param); });
+                         [](const auto& info) { return "game" + std::to_string(info.param); });
 
 TEST(MoreGames, CloseSlidesItAwayUntilThePageIsEnteredAgain) {
   PanelFixture p;

@@ -1,8 +1,8 @@
 // The options panel, the music's start and stop points, the exit dialog and the back key.
 #include <gtest/gtest.h>
 
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ TEST_P(Music, PlaysOneLoopAtMost) {
   EXPECT_EQ(loops(g), 1u);
   for (const auto& s : GetParam().steps) {
     std::string step = s.step;
-    if (step == "level") ASSERT_TRUE(g.playLevel(1));
+    if (step == "level")
+      ASSERT_TRUE(g.playLevel(1));
     else if (step == "mute" || step == "unmute") {
       openOptions(g);
       g.run("click optionsPanel.sound");
@@ -78,15 +79,15 @@ TEST_P(Music, PlaysOneLoopAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, Music,
-    ::testing::Values(
-        MusicRun{"focus", {{"focus out", 0}, {"focus in", 1}, {"focus out", 0}}},
-        // An activation that no deactivation preceded does not stack a second loop.
-        MusicRun{"focus in twice", {{"focus in", 1}, {"focus in", 1}}},
-        MusicRun{"mute, then the menu", {{"level", 1}, {"mute", 0}, {"menu", 0}, {"focus out", 0}, {"focus in", 0}}},
-        MusicRun{"mute, unmute", {{"level", 1}, {"mute", 0}, {"unmute", 1}}},
-        MusicRun{"a restart plays again", {{"level", 1}, {"mute", 0}, {"restart", 0}, {"wait 5000", 1}}},
-        MusicRun{"the totals page ignores focus", {{"totals", 1}, {"focus out", 1}, {"focus in", 1}}},
-        MusicRun{"again on the totals page", {{"totals", 1}, {"again", 1}, {"focus in", 1}}}),
+    ::testing::Values(MusicRun{"focus", {{"focus out", 0}, {"focus in", 1}, {"focus out", 0}}},
+                      // An activation that no deactivation preceded does not stack a second loop.
+                      MusicRun{"focus in twice", {{"focus in", 1}, {"focus in", 1}}},
+                      MusicRun{"mute, then the menu",
+                               {{"level", 1}, {"mute", 0}, {"menu", 0}, {"focus out", 0}, {"focus in", 0}}},
+                      MusicRun{"mute, unmute", {{"level", 1}, {"mute", 0}, {"unmute", 1}}},
+                      MusicRun{"a restart plays again", {{"level", 1}, {"mute", 0}, {"restart", 0}, {"wait 5000", 1}}},
+                      MusicRun{"the totals page ignores focus", {{"totals", 1}, {"focus out", 1}, {"focus in", 1}}},
+                      MusicRun{"again on the totals page", {{"totals", 1}, {"again", 1}, {"focus in", 1}}}),
     [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(Music, EachStartPlaysTheTrackFromItsBeginningForEver) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/Runtime.h"
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ TEST(ShellStart, AFreshInstallReachesTheMenuAndPlayOpensLevelSelectWithEveryLeve
   EXPECT_FALSE(g.shell().node("stopPanel")->visible);
   const auto& display = g.rt().display();
   EXPECT_TRUE(display.keepAwake && display.alignTopLeft && display.exactFit && display.fullScreen);
-  EXPECT_EQ(g.log(),
-            "app.keepAwake(); ads.showBanner(tr-ads-banner-0000000001,320,50,bottom-center); app.keepAwake()");
+  EXPECT_EQ(g.log(), "app.keepAwake(); ads.showBanner(tr-ads-banner-0000000001,320,50,bottom-center); app.keepAwake()");
   g.toLevelSelect();
   EXPECT_EQ(g.shell().lev, 1);
   EXPECT_EQ(g.shell().node("coml.comlevel")->x, 60);
@@ -33,10 +32,12 @@ TEST(ShellScene, EveryPageHoldsTheChildrenTheShellDrives) {
   };
   std::vector<Page> pages = {
       {"playPage", {"title1.txt", "play_btn.txt", "combobox.txt", "combobox.flag", "langbox", "Rate_mc.Rate"}},
-      {"levelpage", {"coml.comlevel", "nextlevel", "prevlevel", "more_btn.txt", "gamesPanel_mc.clip_mc.link17",
-                     "gamesPanel_mc.up_mc", "gamesPanel_mc.down_mc", "gamesPanel_mc.close_mc"}},
-      {"addlevel", {"cont_mc", "options", "ophide", "optionsPanel.closeOp", "optionsPanel.menuBtn",
-                    "optionsPanel.sound.txt", "optionsPanel.walk_mc", "optionsPanel.levelSelectBtn"}},
+      {"levelpage",
+       {"coml.comlevel", "nextlevel", "prevlevel", "more_btn.txt", "gamesPanel_mc.clip_mc.link17",
+        "gamesPanel_mc.up_mc", "gamesPanel_mc.down_mc", "gamesPanel_mc.close_mc"}},
+      {"addlevel",
+       {"cont_mc", "options", "ophide", "optionsPanel.closeOp", "optionsPanel.menuBtn", "optionsPanel.sound.txt",
+        "optionsPanel.walk_mc", "optionsPanel.levelSelectBtn"}},
       {"escapepage", {"nextbtnn.txt", "levelscore_txt", "Rate_mc.Rate", "more_btn"}},
       {"scorepage", {"totalscore_mc", "totaltime_mc", "Again_btn.txt", "Rate_mc.Rate", "more_btn"}},
   };
@@ -104,7 +105,7 @@ TEST_P(EveryTile, CreatesItsLevelAndEndsOnItsPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, EveryTile, ::testing::Range(1, 13),
-    [](const auto& info) { return "level" + std::to_string(info.param); });
+                         [](const auto& info) { return "level" + std::to_string(info.param); });
 
 TEST(LevelHosting, TheOptionsButtonShowsBeforeTheLevelExistsButOnlyTheStartedLevelUncoversIt) {
   ShellGame g;

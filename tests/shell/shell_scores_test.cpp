@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/Score.h"
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, ScoreFormula,
                                            ScoreCase{5000001, 0},
                                            // No second counted: no division into infinity.
                                            ScoreCase{0, 0}),
-    [](const auto& info) { return std::to_string(info.param.seconds) + "_seconds"; });
+                         [](const auto& info) { return std::to_string(info.param.seconds) + "_seconds"; });
 
 struct TotalsCase {
   std::vector<int> times;  // seconds of levels 1, 2, ...
@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Shell, TotalsTime,
                                            TotalsCase{{400, 25}, "07:05"}, TotalsCase{{0}, "00:00"},
                                            TotalsCase{{3600, 3600, 340, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "125:40"},
                                            TotalsCase{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "00:12"}),
-    [](const auto& info) { return testsupport::caseName(std::string("shows_") + info.param.shown); });
+                         [](const auto& info) {
+                           return testsupport::caseName(std::string("shows_") + info.param.shown);
+                         });
 
 // What the first completion of each level leaves in the store and on its page: levels 8 to 11
 // save before they score, level 12 saves nothing.
@@ -77,15 +79,17 @@ TEST_P(FirstCompletionOf, SavesAsItsEndSequenceOrders) {
   g.run("expect store.gameScore" + key + " == " + (c.scoreStored ? "50000" : "null"));
   g.run("expect store.timeCount" + key + " == " + (c.timeStored ? "100" : "null"));
   g.run(std::string("expect store.selectCnt == ") + (c.level == 12 ? "null" : "12"));
-  if (c.level < 12) g.run("expect levelscore_txt.text == 50000");
-  else g.run("expect totalscore_mc.text == 50000");
+  if (c.level < 12)
+    g.run("expect levelscore_txt.text == 50000");
+  else
+    g.run("expect totalscore_mc.text == 50000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, FirstCompletionOf,
                          ::testing::Values(FirstCompletion{1, true, true}, FirstCompletion{3, true, true},
                                            FirstCompletion{7, true, true}, FirstCompletion{8, false, true},
                                            FirstCompletion{11, false, true}, FirstCompletion{12, false, false}),
-    [](const auto& info) { return "level" + std::to_string(info.param.level); });
+                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 // A second completion of a level 1 to 7 keeps and shows the first one's score and time.
 TEST(KeepFirst, ASecondCompletionKeepsTheFirstScoreAndTime) {

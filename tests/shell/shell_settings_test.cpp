@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "shell/Settings.h"
@@ -53,14 +52,13 @@ TEST_P(BrokenSettings, NameTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, BrokenSettings,
-    ::testing::Values(Broken{"not JSON", [](nlohmann::json& j) { j = nullptr; }, "not valid JSON"},
-                      Broken{"no banner", [](nlohmann::json& j) { j["adverts"].erase("bannerId"); },
-                             "adverts.bannerId is missing"},
-                      Broken{"an empty store page", [](nlohmann::json& j) { j["storePage"] = ""; }, "storePage"},
-                      Broken{"eleven walkthroughs", [](nlohmann::json& j) { j["walkthroughs"].erase(0); },
-                             "walkthroughs is not a list of 12 links"},
-                      Broken{"a link that is a number", [](nlohmann::json& j) { j["moreGames"][16] = 17; },
-                             "moreGames[16]"}),
+    ::testing::Values(
+        Broken{"not JSON", [](nlohmann::json& j) { j = nullptr; }, "not valid JSON"},
+        Broken{"no banner", [](nlohmann::json& j) { j["adverts"].erase("bannerId"); }, "adverts.bannerId is missing"},
+        Broken{"an empty store page", [](nlohmann::json& j) { j["storePage"] = ""; }, "storePage"},
+        Broken{"eleven walkthroughs", [](nlohmann::json& j) { j["walkthroughs"].erase(0); },
+               "walkthroughs is not a list of 12 links"},
+        Broken{"a link that is a number", [](nlohmann::json& j) { j["moreGames"][16] = 17; }, "moreGames[16]"}),
     [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(Settings, AMissingFileIsNamed) {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "tests/support/ShellGame.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/ShellGame.h"
 
 namespace {
 
@@ -52,11 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         Restore{"a language as a double", {{"strloc", V(8.0)}}, "strloc", "1"},
         Restore{"a null language", {{"strloc", V()}}, "strloc", "1"},
         Restore{"a picked name and flag",
-                {{"strloc", V(8)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", "français"},
+                {{"strloc", V(8)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}},
+                "loc1",
+                "français"},
         Restore{"a name of another language than the texts",
-                {{"strloc", V(12)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", ""},
-        Restore{"a name of no language", {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
-                "loc1", ""},
+                {{"strloc", V(12)}, {"loc1", V(std::string("français"))}, {"loc2", V(8)}},
+                "loc1",
+                ""},
+        Restore{"a name of no language",
+                {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
+                "loc1",
+                ""},
         Restore{"a name without its language", {{"loc1", V(std::string("français"))}, {"loc2", V(8)}}, "loc1", ""},
         Restore{"a name without a flag", {{"loc1", V(std::string("français"))}}, "loc1", ""},
         Restore{"a name with flag 0", {{"loc1", V(std::string("français"))}, {"loc2", V(0)}}, "loc1", ""},
@@ -153,14 +159,20 @@ TEST_P(PickerAfterRestore, ShowsTheLanguageOfTheTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Shell, PickerAfterRestore,
     ::testing::Values(
-        ShownLanguage{"a saved pick", {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(12)}},
-                      "Español", "sp"},
-        ShownLanguage{"a made-up name", {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
-                      "Español", "sp"},
+        ShownLanguage{
+            "a saved pick", {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(12)}}, "Español", "sp"},
+        ShownLanguage{"a made-up name",
+                      {{"strloc", V(12)}, {"loc1", V(std::string("Klingon"))}, {"loc2", V(12)}},
+                      "Español",
+                      "sp"},
         ShownLanguage{"another language's name and flag",
-                      {{"strloc", V(12)}, {"loc1", V(std::string("english"))}, {"loc2", V(1)}}, "Español", "sp"},
+                      {{"strloc", V(12)}, {"loc1", V(std::string("english"))}, {"loc2", V(1)}},
+                      "Español",
+                      "sp"},
         ShownLanguage{"the right name with another flag",
-                      {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(3)}}, "Español", "sp"},
+                      {{"strloc", V(12)}, {"loc1", V(std::string("Español"))}, {"loc2", V(3)}},
+                      "Español",
+                      "sp"},
         ShownLanguage{"a flag past the flags", {{"loc1", V(std::string("english"))}, {"loc2", V(99)}}, "english", "en"},
         ShownLanguage{"a language with no name saved", {{"strloc", V(25)}}, "Ελληνικά", "gk"}),
     [](const auto& info) { return testsupport::caseName(info.param.what); });

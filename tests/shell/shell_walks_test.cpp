@@ -31,7 +31,6 @@ TEST_P(Walk, PlaysThroughEveryCommand) {
   std::cout << "pictures in " << testsupport::shotsDirectory().string() << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, Walk, ::testing::ValuesIn(walks()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Shell, Walk, ::testing::ValuesIn(walks()), [](const auto& info) { return info.param; });
 
 }  // namespace

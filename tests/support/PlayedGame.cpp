@@ -53,9 +53,8 @@ PlayedGame::~PlayedGame() {
 shell::Mainclass& PlayedGame::shell() { return dynamic_cast<shell::Mainclass&>(*game_->root()); }
 
 app::ScreenshotWriter PlayedGame::shooter() {
-  return [](tr::Runtime& rt, const std::string& path, std::string& error) {
-    return tr::writeScreenshot(rt, path, error);
-  };
+  return
+      [](tr::Runtime& rt, const std::string& path, std::string& error) { return tr::writeScreenshot(rt, path, error); };
 }
 
 bool PlayedGame::run(const std::string& command) {

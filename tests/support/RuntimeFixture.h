@@ -36,8 +36,8 @@ class SymbolBook {
 };
 
 // Places an instance of `symbol` on frames from..to of `on`, above the placements before it.
-inline Placement& place(Symbol& on, const std::string& name, const std::string& symbol, int from, int to,
-                        double x = 0, double y = 0) {
+inline Placement& place(Symbol& on, const std::string& name, const std::string& symbol, int from, int to, double x = 0,
+                        double y = 0) {
   Placement p;
   p.name = name;
   p.symbol = symbol;

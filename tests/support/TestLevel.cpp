@@ -143,8 +143,8 @@ ScopedTestLevels::~ScopedTestLevels() {
     auto it = saved_.find(name);
     // A name that had no class before gets one that makes nothing.
     registry.add(name, it != saved_.end() ? it->second : tr::ClipFactory([](const tr::Symbol*) {
-      return std::shared_ptr<tr::Clip>();
-    }));
+                   return std::shared_ptr<tr::Clip>();
+                 }));
   }
 }
 
@@ -155,9 +155,8 @@ ScopedClass::ScopedClass(std::string name, tr::ClipFactory factory) : name_(std:
 }
 
 ScopedClass::~ScopedClass() {
-  tr::ClassRegistry::global().add(name_, saved_ ? saved_ : tr::ClipFactory([](const tr::Symbol*) {
-    return std::shared_ptr<tr::Clip>();
-  }));
+  tr::ClassRegistry::global().add(
+      name_, saved_ ? saved_ : tr::ClipFactory([](const tr::Symbol*) { return std::shared_ptr<tr::Clip>(); }));
 }
 
 }  // namespace testsupport

@@ -12,14 +12,14 @@
 namespace testsupport {
 
 struct ViewPiece {
-  std::string path;                        // instance names from the root, "?" for a nameless one
-  const tr::Symbol* symbol = nullptr;      // the clip's symbol; null for a text field
+  std::string path;                          // instance names from the root, "?" for a nameless one
+  const tr::Symbol* symbol = nullptr;        // the clip's symbol; null for a text field
   const tr::Placement* placement = nullptr;  // how it is placed; null for the root
-  int parent = -1;                         // index of the piece it is placed in
-  int from = 1, to = 1;                    // the parent's frames it stands on
-  double sx = 1, sy = 1, tx = 0, ty = 0;   // its local space on the stage
-  tr::Rect rect;                           // its own rectangle on the stage
-  int firstFrame = 1, lastFrame = 1;       // its own frames that can show (the root: the view's)
+  int parent = -1;                           // index of the piece it is placed in
+  int from = 1, to = 1;                      // the parent's frames it stands on
+  double sx = 1, sy = 1, tx = 0, ty = 0;     // its local space on the stage
+  tr::Rect rect;                             // its own rectangle on the stage
+  int firstFrame = 1, lastFrame = 1;         // its own frames that can show (the root: the view's)
 
   bool isText() const { return symbol == nullptr; }
   const tr::Look& look(int frame) const { return symbol->frames[static_cast<std::size_t>(frame - 1)].look; }
