@@ -13,7 +13,7 @@ PairSwapBoard::PairSwapBoard(const tr::Symbol* symbol, std::shared_ptr<const Pai
   f.expose("cf1", cf1);
   f.expose("cf", cf);
   f.exposeFamily("genarr", genarr);
-  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &script] { script(*this); });
+  for (const auto& [frame, script] : rows_->frames) addFrameScript(frame, [this, &run = script] { run(*this); });
   if (rows_->dealDelayMs < 0) {
     startfun();
   } else {
