@@ -5,6 +5,7 @@
 
 #include "levels/generation1/Generation.h"
 #include "levels/generation1/TableCheck.h"
+#include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/WhiteGlow.h"
 #include "runtime/Runtime.h"
@@ -64,11 +65,7 @@ void Level::exposeFields() {
   f.expose("inVar3", inVar3);
   f.expose("gamestart", gamestart);
   f.expose("panelvar1", panelvar1);
-  f.expose("backarray", [this]() -> tr::FieldValue {
-    std::string labels;
-    for (const auto& l : backarray) labels += (labels.empty() ? "" : ",") + l;
-    return labels;
-  });
+  f.expose("backarray", [this]() -> tr::FieldValue { return room::joinedLabels(backarray); });
   f.exposeFamily("bg1array", bg1array);
   f.exposeFamily("xpos", bar_.xpos());
   f.exposeFamily("ypos", bar_.ypos());

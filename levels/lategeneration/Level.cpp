@@ -5,6 +5,7 @@
 
 #include "levels/lategeneration/Generation.h"
 #include "levels/lategeneration/TableCheck.h"
+#include "levels/room/Names.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/WhiteGlow.h"
@@ -53,11 +54,7 @@ void Level::exposeFields() {
   f.expose("space", space);
   f.expose("gamestart", gamestart);
   f.expose("panelvar1", panelvar1);
-  f.expose("backarray", [this]() -> tr::FieldValue {
-    std::string labels;
-    for (const auto& l : backarray) labels += (labels.empty() ? "" : ",") + l;
-    return labels;
-  });
+  f.expose("backarray", [this]() -> tr::FieldValue { return room::joinedLabels(backarray); });
   f.exposeFamily("bg1array", bg1array);
   f.exposeFamily("xpos", bar_.xpos());
   f.exposeFamily("ypos", bar_.ypos());
