@@ -17,6 +17,12 @@ namespace {
 
 using namespace tr;
 
+Look filled(Color c) {
+  Look look;
+  look.fill = c;
+  return look;
+}
+
 // A room view: 60 captioned things on the wall and an inventory bar of 5 items, the most a view
 // of the game holds.
 struct FullView {
@@ -27,7 +33,7 @@ struct FullView {
     Symbol& view = symbols["view"];
     view.name = "view";
     view.width = 1280, view.height = 720;
-    view.frames.push_back({{}, Look{Color{214, 202, 180, 255}}});
+    view.frames.push_back({{}, filled(Color{214, 202, 180, 255})});
     Symbol& thing = symbols["thing"];
     thing.name = "thing";
     thing.width = 110, thing.height = 80;
@@ -42,7 +48,7 @@ struct FullView {
     Symbol& bar = symbols["bar"];
     bar.name = "bar";
     bar.width = 1280, bar.height = 80;
-    bar.frames.push_back({{}, Look{Color{56, 60, 71, 255}}});
+    bar.frames.push_back({{}, filled(Color{56, 60, 71, 255})});
     for (int i = 0; i < 5; ++i) {
       Symbol& item = symbols["item" + std::to_string(i)];
       item.name = "item" + std::to_string(i);

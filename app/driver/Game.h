@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/driver/GameOptions.h"
 #include "runtime/Runtime.h"
@@ -37,9 +38,12 @@ class Game {
 
  private:
   void start();
+  const tr::Symbol* findSymbol(const std::string& name);
   GameOptions options_;
   ServicesFactory factory_;
   std::unique_ptr<tr::SymbolLibrary> library_;
+  // Levels' scene files not read yet: each is read when a symbol of it is first asked for.
+  std::vector<std::string> unread_;
   std::unique_ptr<tr::Runtime> runtime_;
 };
 

@@ -39,10 +39,10 @@ void Level::addstorage(int item) {
   for (const auto& c : tables_->counters)
     if (item == c.item && count(c.count) > 1) return;
   if (!bar_.hasItem(item)) return;
-  space = getfreespace();
+  freeSlot = getfreespace();
   // A full bar has no slot to give (the search answers one past the last): nothing is placed.
-  if (!bar_.hasSlot(space)) return;
-  bar_.item(item).refid = space;
+  if (!bar_.hasSlot(freeSlot)) return;
+  bar_.item(item).refid = freeSlot;
   bar_.item(item).id = item;
   placeobj(item);
 }

@@ -50,10 +50,10 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
 
 void Level::exposeFields() {
   auto& f = fields();
-  f.expose("dummy", dummy);
-  f.expose("num", num);
-  f.expose("fix", fix);
-  f.expose("space", space);
+  f.expose("dummy", selected);
+  f.expose("num", lastPressed);
+  f.expose("fix", consumed);
+  f.expose("space", freeSlot);
   f.expose("scount1", scount1);
   f.expose("scount2", scount2);
   f.expose("scount3", scount3);
@@ -84,7 +84,7 @@ void Level::startGame() {
   room::shellcontract::startClock(tables_->level);
   arrows_.start(kArrowStartAlpha);
   gamestart = true;
-  dummy.reset();
+  selected.reset();
   bar_.recordHomes();
   bar_.clear();
   for (int n = 1; n <= tables_->items; ++n) {

@@ -30,10 +30,11 @@ class Level : public tr::Clip, public room::Room {
   room::PageArrows& arrows() { return arrows_; }
 
   // ---- fields ----
-  std::shared_ptr<tr::Clip> dummy;                      // the selected item, none when empty
-  int num = 0;                                          // the item pressed last in the bar
-  bool fix = false;                                     // the hot-spot press consumed an item
-  int space = 0;                                        // the slot of the last free-slot search
+  // Named for what they hold; the driver reads them as `dummy`, `num`, `fix` and `space`.
+  std::shared_ptr<tr::Clip> selected;  // the selected item, none when empty
+  int lastPressed = 0;                 // the item pressed last in the bar
+  bool consumed = false;               // the hot-spot press consumed an item
+  int freeSlot = 0;                    // the slot of the last free-slot search
   int scount1 = 0, scount2 = 0, scount3 = 0;            // bar page shown; slot offsets of the last page move
   bool inVar1 = false, inVar2 = false, inVar3 = false;  // slots 6, 11, 16 held an item
   bool gamestart = false;                               // the once-only part of the start has run

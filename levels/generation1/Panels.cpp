@@ -23,7 +23,7 @@ const Panel* Level::panelNumbered(int panel) const {
 void Level::openPanel(const Panel& p) {
   room::shellcontract::showOphide(true);
   node("panel_stop_mc")->visible = true;
-  dummy.reset();
+  selected.reset();
   panelvar1 = true;
   if (!p.gate.empty()) flag(p.gate) = true;
   bar_.itemClip(p.item)->visible = false;
@@ -48,7 +48,7 @@ void Level::closePanel(const Panel& p) {
   auto panel = node(kPanelPrefix + std::to_string(p.panel));
   const PanelMotion& m = kPanelMotion;
   panel->tween({{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
-  dummy.reset();
+  selected.reset();
   node("panel_stop_mc")->visible = false;
   panelvar1 = false;
   bool drops = !p.drop.empty() && flag(p.drop);

@@ -17,9 +17,9 @@ void Level::clearHighlights() {
 }
 
 void Level::selectfun(tr::Event& e) {
-  if (dummy) {
+  if (selected) {
     clearHighlights();
-    dummy.reset();
+    selected.reset();
   }
   clearHighlights();
   auto item = std::dynamic_pointer_cast<tr::Clip>(e.currentTarget->shared_from_this());
@@ -27,24 +27,24 @@ void Level::selectfun(tr::Event& e) {
   if (!n) return;
   item->setGlow(glow);
   bar_.slotClip(bar_.item(*n).refid)->setGlow(glow1);
-  num = *n;
-  dummy = item;
-  bar_.item(num).id = num;
-  if (const Panel* p = panelOfItem(num); p && !panelvar1) openPanel(*p);
+  lastPressed = *n;
+  selected = item;
+  bar_.item(lastPressed).id = lastPressed;
+  if (const Panel* p = panelOfItem(lastPressed); p && !panelvar1) openPanel(*p);
 }
 
 void Level::hitobject(tr::Event& e) {
-  if (!dummy) return;
-  fix = false;
+  if (!selected) return;
+  consumed = false;
   auto spot = room::numberAfter(e.currentTarget->name, kHotspotPrefix);
-  int item = bar_.item(num).id;
+  int item = bar_.item(lastPressed).id;
   for (const auto& rule : tables_->useRules) {
     bool forItem = std::find(rule.items.begin(), rule.items.end(), item) != rule.items.end();
     if (forItem && spot && *spot == rule.hotspot && holds(rule)) runRule(rule, item);
   }
   for (const auto& c : tables_->counters)
     if (item == c.item && spot && *spot == c.hotspot && flag(c.complete)) useCounter(c);
-  stobjfixed(fix);
+  stobjfixed(consumed);
 }
 
 // A rule that spends a counter's piece waits for the counter to be complete.
@@ -88,13 +88,13 @@ void Level::completionTest(const Completion& c) {
 
 void Level::stobjfixed(bool fixed) {
   clearHighlights();
-  dummy.reset();
-  if (fixed) fix = true;
+  selected.reset();
+  if (fixed) consumed = true;
 }
 
 void Level::removeItem(int item) {
   bar_.freeItem(item);
-  fix = true;
+  consumed = true;
   move_inv();
 }
 

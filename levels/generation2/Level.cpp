@@ -100,7 +100,7 @@ void Level::startGame() {
   room::shellcontract::startClock(rooms_->level);
   arrows().start(kArrowStartAlpha);
   gamestart = true;
-  dummy.reset();
+  selected.reset();
   bar().recordHomes();
   bar().clear();
   for (int n = 1; n <= rooms_->items; ++n) {

@@ -15,7 +15,7 @@ const Panel* Level::panelOf(int item) const {
 void Level::openPanel(const Panel& p) {
   room::shellcontract::showOphide(true);
   node(kPanelCover)->visible = true;
-  dummy.reset();
+  selected.reset();
   panelvar1 = true;
   bar().itemClip(p.item)->visible = false;
   auto panel = node(kPanelPrefix + std::to_string(p.item));
@@ -39,7 +39,7 @@ void Level::closePanel(const Panel& p) {
   auto panel = node(kPanelPrefix + std::to_string(p.item));
   panel->tween({{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}},
                                kPanelMotion.outMs);
-  dummy.reset();
+  selected.reset();
   node(kPanelCover)->visible = false;
   panelvar1 = false;
   if (!p.drop.empty() && flag(p.drop)) {

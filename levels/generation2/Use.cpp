@@ -17,24 +17,24 @@ void Level::fillnull() {
 
 void Level::selectfun(tr::Event& e) {
   fillnull();
-  dummy.reset();
+  selected.reset();
   auto n = tr::numberAfterPrefix(e.currentTarget->name, kItemPrefix);
   if (!n || !bar().hasItem(*n)) return;
   auto item = bar().itemClip(*n);
   item->setGlow(glow);
   // An item never placed names no slot: no slot lights up.
   if (int slot = bar().item(*n).refid; bar().hasSlot(slot)) bar().slotClip(slot)->setGlow(glow1);
-  num = *n;
-  dummy = item.shared();
-  bar().item(num).id = num;
-  if (const Panel* p = panelOf(num); p && !panelvar1) openPanel(*p);
+  lastPressed = *n;
+  selected = item.shared();
+  bar().item(lastPressed).id = lastPressed;
+  if (const Panel* p = panelOf(lastPressed); p && !panelvar1) openPanel(*p);
 }
 
 void Level::hitobject(tr::Event& e) {
-  if (!dummy) return;
-  fix = false;
+  if (!selected) return;
+  consumed = false;
   auto spot = tr::numberAfterPrefix(e.currentTarget->name, kHotspotPrefix);
-  int item = bar().item(num).id;
+  int item = bar().item(lastPressed).id;
   if (spot) {
     for (const auto& rule : rooms_->useRules)
       if (rule.item == item && rule.hotspot == *spot && inView(rule.view) && (!rule.when || rule.when(*this)))
@@ -44,7 +44,7 @@ void Level::hitobject(tr::Event& e) {
       if (c.item == item && p.hotspot == *spot && inView(p.view) && flag(c.complete)) placePiece(p);
     }
   }
-  stobjfixed(fix);
+  stobjfixed(consumed);
 }
 
 void Level::runRule(const UseRule& rule) {
@@ -58,7 +58,7 @@ void Level::runRule(const UseRule& rule) {
   }
   switch (rule.spend) {
     case Spend::Remove: freeobject(); break;
-    case Spend::Hide: bar().itemClip(num)->visible = false; break;
+    case Spend::Hide: bar().itemClip(lastPressed)->visible = false; break;
     case Spend::Keep: break;
   }
   if (const auto& c = rule.completion; c && progress.all(c->all)) {
@@ -81,11 +81,11 @@ void Level::placePiece(const CounterPlacement& p) {
 
 void Level::stobjfixed(bool fixed) {
   fillnull();
-  dummy.reset();
-  if (fixed) fix = true;
+  selected.reset();
+  if (fixed) consumed = true;
 }
 
-void Level::freeobject() { removeItem(num); }
+void Level::freeobject() { removeItem(lastPressed); }
 
 void Level::freefun(int n) {
   for (const auto& f : rooms_->freefuns) {

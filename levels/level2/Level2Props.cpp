@@ -52,7 +52,7 @@ const props::PropRegistration registrations[] = {
     {"l2_face2", face("ba", "ba1", "open13", 5)},
     {"l2_face3", face("bb", "bb1", "open14", 6)},
     {"l2_face4", face("bc", "bc2", "open15", 2)},
-    {"l2_flower", PropClass{}.add(3, all({offer("thing14"), when("open26", pieces("", {1, 3, 2, 5, 6, 4, 4, 4, 1}))}))},
+    {"l2_flowerProp", PropClass{}.add(3, all({offer("thing14"), when("open26", pieces("", {1, 3, 2, 5, 6, 4, 4, 4, 1}))}))},
     {"l2_box23", stepAnimation({}, {2, 6, kStepMs}, showCover(), all({hideCover(), offer("thing15")}))},
     // Its last step shows "zoom37", whose entry lifts the cover.
     {"l2_box36", stepAnimation({}, {2, 6, kStepMs}, showCover(), later(kStepMs, jump("zoom37")))},

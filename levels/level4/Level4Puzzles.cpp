@@ -19,12 +19,12 @@ puzzles::DialLockRows shownOnly(puzzles::DialLockRows rows) {
 }
 
 // class, states, targets of pieces g1.., gate flag, success step: solved flag, freefunN, where to.
-const DialLockRegistration nopuzsol("nopuzsol", shownOnly(lock(10, {6, 6, 7, 9}, "open8", {"open9", 1, "zoom11"})));
-const DialLockRegistration window("window", shownOnly(lock(10, {5, 9, 4, 6}, "open17", {"open19", 0, "zoom17"})));
+const DialLockRegistration nopuzsol("l4_nopuzsol", shownOnly(lock(10, {6, 6, 7, 9}, "open8", {"open9", 1, "zoom11"})));
+const DialLockRegistration window("l4_window", shownOnly(lock(10, {5, 9, 4, 6}, "open17", {"open19", 0, "zoom17"})));
 const DialLockRegistration numberpuzsol(
-    "numberpuzsol", shownOnly(lock(10, {6, 3, 4, 7, 8, 5, 2}, "open26", {"open31", 0, "zoom29"})));
+    "l4_numberpuzsol", shownOnly(lock(10, {6, 3, 4, 7, 8, 5, 2}, "open26", {"open31", 0, "zoom29"})));
 // No gate: the press that completes the sixteen targets opens the small box in item 9's panel.
-const DialLockRegistration flowersol("flowersol",
+const DialLockRegistration flowersol("l4_flowersol",
                                      lock(16, {16, 15, 14, 13, 9, 10, 12, 11, 8, 1, 2, 3, 7, 6, 5, 4}, "",
                                           {.solved = "open25", .prop = "panel3.box", .frame = 3}));
 

@@ -52,12 +52,12 @@ puzzles::PressSequenceRows threadpuz() {
 }
 
 // class, states, targets of pieces g1.., gate flag, success step: solved flag, freefunN, where to.
-const DialLockRegistration bagpuz("bagpuz", shownOnly(dialLock(3, {2, 3, 3, 2}, "open15", {"open16", 0, "zoom25"})));
+const DialLockRegistration bagpuz("l5_bagpuz", shownOnly(dialLock(3, {2, 3, 3, 2}, "open15", {"open16", 0, "zoom25"})));
 // No gate; piece 7 starts on its target.
-const DialLockRegistration cotpuz("cotpuz", shownOnly(dialLock(12, {12, 10, 9, 8, 11, 7, 1, 2, 6, 5, 4, 3}, "",
+const DialLockRegistration cotpuz("l5_cotpuz", shownOnly(dialLock(12, {12, 10, 9, 8, 11, 7, 1, 2, 6, 5, 4, 3}, "",
                                                                {.solved = "open12", .prop = "cot", .frame = 2})));
-const DialLockRegistration lockerpuzRegistration("lockerpuz", lockerpuz());
-const puzzles::PressSequenceRegistration threadpuzRegistration("threadpuz", threadpuz());
+const DialLockRegistration lockerpuzRegistration("l5_lockerpuz", lockerpuz());
+const puzzles::PressSequenceRegistration threadpuzRegistration("l5_threadpuz", threadpuz());
 
 }  // namespace
 

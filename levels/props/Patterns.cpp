@@ -29,6 +29,22 @@ void endfnn(Prop& door) {
 }
 }  // namespace
 
+PropClass savingExit(PropClass rows, const SavingExit& e) {
+  for (const auto& c : e.shows) rows.add(e.frame, room::showInLevel(c, true));
+  for (const auto& c : e.hides) rows.add(e.frame, room::showInLevel(c, false));
+  rows.add(e.frame, [](Prop& door) {
+    room::shellcontract::hideOptions();
+    room::Room* r = room::roomOf(door, "the exit prop");
+    if (!r) return;
+    room::shellcontract::incFunc();
+    room::shellcontract::scoreFunc(r->levelNumber());
+  });
+  rows.add(e.frame, later(e.delayMs, [](Prop& door) {
+    if (room::Room* r = room::roomOf(door, "the exit prop")) r->endLevel();
+  }, e.reach));
+  return rows;
+}
+
 PropClass exitFrame(PropClass rows, int frame, int delayMs) {
   rows.add(frame, all({room::hideBack(), [](Prop&) { room::shellcontract::hideOptions(); }, later(delayMs, endfnn)}));
   return rows;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/props/Prop.h"
+#include "levels/puzzles/Protocol.h"
 
 namespace props {
 
@@ -28,5 +29,17 @@ PropClass iconStates(PropClass rows, int item, const std::vector<int>& frames);
 // Exit prop: on `frame` the back button and the shell's options button are hidden, and
 // `delayMs` later (endfnn) the level's end routine runs, then the level is scored and saved.
 PropClass exitFrame(PropClass rows, int frame, int delayMs);
+
+// Exit prop of the later rooms: on `frame` the level's children `shows` are shown and `hides`
+// hidden, the shell's options button hidden, the game saved (incFunc) and then the level scored,
+// and `delayMs` later the level's end routine runs.
+struct SavingExit {
+  int frame = 0;
+  std::vector<std::string> shows{};
+  std::vector<std::string> hides{};
+  int delayMs = 0;
+  puzzles::StepReach reach = puzzles::StepReach::OnlyWhileShown;
+};
+PropClass savingExit(PropClass rows, const SavingExit& e);
 
 }  // namespace props

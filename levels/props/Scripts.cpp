@@ -9,6 +9,14 @@ Script all(std::vector<Script> scripts) {
   };
 }
 
+Script hide(std::string child) {
+  return [child = std::move(child)](Prop& p) { p.node(child)->visible = false; };
+}
+
+Script playFrom(int frame) {
+  return [frame](Prop& p) { p.gotoAndPlay(frame); };
+}
+
 Script toFrame(int frame) {
   return [frame](Prop& p) { p.gotoAndStop(frame); };
 }

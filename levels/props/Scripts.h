@@ -16,6 +16,10 @@ Script toFrame(int frame);
 // on this instance; in the later rooms (OnlyWhileShown) it does nothing once the prop is no longer
 // in its level's display.
 Script later(int ms, Script then, puzzles::StepReach reach = puzzles::StepReach::EvenWhenLeft);
+// A child of this prop hidden.
+Script hide(std::string child);
+// This prop played on from a frame, at the timeline's frame rate.
+Script playFrom(int frame);
 // A child button whose press runs `onPress` on this prop.
 Script button(std::string child, Script onPress);
 // The same for a button that acts on a click (down and up on it).

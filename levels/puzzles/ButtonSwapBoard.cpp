@@ -60,7 +60,7 @@ void ButtonSwapBoard::click_fun(tr::Event& e) {
   if (!opens()) return;
   armPieces(*this, rows_->tiles, tileCount(), tr::Ev::Press, &ButtonSwapBoard::click_fun1, false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 bool ButtonSwapBoard::opens() {

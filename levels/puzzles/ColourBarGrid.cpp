@@ -108,7 +108,7 @@ void ColourBarGrid::groupStep(std::size_t group) {
     clipOfBar->gotoAndStop(1);
     clipOfBar->setGlow(groupGlow());
   }
-  if (g.asksInterstitial) askInterstitial();
+  if (g.asksInterstitial) askInterstitial(*this);
 }
 
 void ColourBarGrid::reset() {

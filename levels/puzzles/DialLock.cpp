@@ -32,12 +32,13 @@ void DialLock::click_fun(tr::Event& e) {
   auto k = room::numberAfter(e.currentTarget->name, rows_->pieces);
   if (!k || *k < 1 || *k > pieceCount()) return;
   if (rows_->pressedFrame) clip(e.currentTarget->name)->gotoAndStop(rows_->pressedFrame);
+  if (rows_->buttonsPlay) clip(e.currentTarget->name)->gotoAndPlay(2);
   auto shown = clip(display(*k));
   shown->gotoAndStop(rows_->next(shown->currentFrame(), rows_->states));
   if (!opens()) return;
   armPieces(*this, rows_->pieces, pieceCount(), rows_->input, &DialLock::click_fun, false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 // Every display on its target, and the gate open at this very press.

@@ -34,6 +34,8 @@ struct DialLockRows {
   NextFrame next = wrapToFirst;
   // Display of piece k (a child path); none: each piece shows its own state.
   std::vector<std::string> displays{};
+  // A button that plays its own press animation from its frame 2 at every press.
+  bool buttonsPlay = false;
   // Where the pieces are buttons: a press also sends the button to this frame, its pressed face
   // (the button's own frames bring it back); 0: the pressed piece changes only by its display.
   int pressedFrame = 0;

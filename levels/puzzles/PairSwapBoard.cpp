@@ -39,7 +39,7 @@ void PairSwapBoard::click_fun(tr::Event& e) {
   if (!opens()) return;
   armPieces(*this, rows_->tiles, rows_->count, tr::Ev::Press, &PairSwapBoard::click_fun, false);
   scheduleSuccess(*this, rows_->successDelayMs, rows_->reach, rows_->success);
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 bool PairSwapBoard::opens() {

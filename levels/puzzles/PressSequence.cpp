@@ -24,7 +24,7 @@ void PressSequence::allOff() {
 
 void PressSequence::complete() {
   scheduleSuccess(*this, rows_->stepDelayMs, rows_->reach, rows_->step);
-  askInterstitial();
+  askInterstitial(*this);
 }
 
 void PressSequence::click_fun(tr::Event& e) {

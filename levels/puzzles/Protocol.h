@@ -38,7 +38,8 @@ void armPieces(T& puzzle, const std::string& prefix, int count, tr::Ev input, vo
   }
 }
 
-// Asks the shell for an interstitial (the success of every puzzle does, at once).
-void askInterstitial();
+// Asks for an interstitial (the success of every puzzle does, at once): through the puzzle's
+// room, or straight from the shell in level 1's framework.
+void askInterstitial(tr::Node& puzzle);
 
 }  // namespace puzzles

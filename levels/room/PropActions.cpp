@@ -37,6 +37,20 @@ props::Test isSet(std::string flag) {
   };
 }
 
+props::Script whenAll(std::vector<std::string> flags, props::Script then) {
+  return [flags = std::move(flags), then = std::move(then)](props::Prop& p) {
+    Room* r = roomOf(p, "a prop's frame script");
+    if (!r) return;
+    for (const auto& f : flags)
+      if (!r->flag(f)) return;
+    then(p);
+  };
+}
+
+props::Script showInLevel(std::string path, bool shown) {
+  return onRoom([path = std::move(path), shown](props::Prop&, Room& r) { r.levelClip().node(path)->visible = shown; });
+}
+
 props::Script when(std::string flag, props::Script then) {
   return onRoom([flag = std::move(flag), then = std::move(then)](props::Prop& p, Room& r) {
     if (r.flag(flag)) then(p);

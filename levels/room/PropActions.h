@@ -20,6 +20,10 @@ props::Script setFlag(std::string flag);
 props::Test isSet(std::string flag);
 // `then` only while the flag is set.
 props::Script when(std::string flag, props::Script then);
+// `then` only while every flag is set.
+props::Script whenAll(std::vector<std::string> flags, props::Script then);
+// The level's child (a path in the view shown) shown or hidden.
+props::Script showInLevel(std::string path, bool shown);
 // A thing of the prop: pressed, it takes its item; hidden once taken.
 props::Script offer(std::string thing);
 // A piece of counter item `counter` (1, 2): pressed, it is counted by the room; hidden once its

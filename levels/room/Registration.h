@@ -1,6 +1,6 @@
 #pragma once
 // Classes that the scene data places by name: levels ("level2"), props ("l2_pillow") and
-// puzzles ("curve"). Each is one class made with its rows; one template registers them all.
+// puzzles ("l2_curve"). Each is one class made with its rows; one template registers them all.
 // A name registered twice is a fault of the game's content: the first class stays, and the
 // start-up check of the levels reports the second (registrationFaults).
 #include <memory>

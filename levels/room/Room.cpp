@@ -2,11 +2,15 @@
 
 #include <stdexcept>
 
+#include "levels/room/ShellContract.h"
+
 namespace room {
 
 namespace {
 bool strictRooms = false;
 }
+
+void Room::askInterstitial() { shellcontract::interAdFun(); }
 
 void setStrictRooms(bool strict) { strictRooms = strict; }
 

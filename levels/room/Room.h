@@ -48,6 +48,8 @@ class Room {
   virtual void freefun(int n) = 0;
   // The level's end routine: its clock stops and the result page follows.
   virtual void endLevel() = 0;
+  // An interstitial advert, as a solved puzzle asks for one: the shell's.
+  virtual void askInterstitial();
 };
 
 // The room a prop or puzzle belongs to, also once its view was left. Outside any room it is a

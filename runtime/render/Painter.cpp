@@ -21,9 +21,9 @@ Painter::Painter(SDL_Renderer* renderer, std::string assetsDir)
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void Painter::text(const std::string& text, const SDL_FRect& box, double px, bool bold, TextAlign align, Color color,
-                   double stretch) {
-  if (text.empty() || color.a == 0 || px < 1 || stretch <= 0) return;
+std::optional<TextRequest> Painter::textRequest(const std::string& text, const SDL_FRect& box, double px, bool bold,
+                                                TextAlign align, Color color, double stretch) {
+  if (text.empty() || px < 1 || stretch <= 0) return std::nullopt;
   TextRequest req;
   req.text = text;
   req.px = static_cast<int>(std::lround(px));
@@ -32,7 +32,15 @@ void Painter::text(const std::string& text, const SDL_FRect& box, double px, boo
   req.boxW = static_cast<int>(std::lround(box.w / stretch));
   req.boxH = static_cast<int>(std::lround(box.h));
   req.color = color;
-  const TextBlock& block = texts_.block(req);
+  return req;
+}
+
+void Painter::text(const std::string& text, const SDL_FRect& box, double px, bool bold, TextAlign align, Color color,
+                   double stretch) {
+  if (color.a == 0) return;
+  auto req = textRequest(text, box, px, bold, align, color, stretch);
+  if (!req) return;
+  const TextBlock& block = texts_.block(*req);
   for (const TextPiece& p : block.pieces) {
     SDL_SetTextureAlphaMod(p.texture, color.a);
     SDL_FRect dst{box.x + p.x * static_cast<float>(stretch), box.y + p.y, p.w * static_cast<float>(stretch), p.h};

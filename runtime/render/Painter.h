@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "runtime/render/Fonts.h"
@@ -30,6 +31,9 @@ class Painter {
   // size in pixels; `stretch` widens the glyphs when the stage is stretched more across than down.
   void text(const std::string& text, const SDL_FRect& box, double px, bool bold, TextAlign align, Color color,
             double stretch = 1);
+  // What that text lays out (its colour's opacity aside), or nothing when it draws nothing.
+  static std::optional<TextRequest> textRequest(const std::string& text, const SDL_FRect& box, double px, bool bold,
+                                                TextAlign align, Color color, double stretch = 1);
   // Draws the picture; false when the file cannot be read.
   bool image(const std::string& file, const SDL_FRect& box, bool flipX, bool flipY, double alpha);
   void glow(const SDL_FRect& bounds, const Glow& g, float spreadX, float spreadY, double alpha) {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kMinPx = 9;            // text never shrinks below this to fit
 constexpr double kShrinkStep = 0.9;
-constexpr std::size_t kKeptBlocks = 512;
+constexpr std::size_t kKeptBlocks = 2048;  // a level's texts and the shell's, laid out ahead
 constexpr std::uint64_t kUnusedFrames = 90;
 
 bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
@@ -182,11 +182,23 @@ TextBlock TextCache::layout(const TextRequest& req) {
   return block;
 }
 
-const TextBlock& TextCache::block(const TextRequest& req) {
+std::string TextCache::keyOf(const TextRequest& req) {
   std::string key = req.text;
   key += '\x1f' + std::to_string(req.px) + ',' + std::to_string(req.bold) + ',' +
          std::to_string(static_cast<int>(req.align)) + ',' + std::to_string(req.boxW) + ',' + std::to_string(req.boxH) +
          ',' + std::to_string((req.color.r << 16) | (req.color.g << 8) | req.color.b);
+  return key;
+}
+
+bool TextCache::touch(const TextRequest& req) {
+  auto it = blocks_.find(keyOf(req));
+  if (it == blocks_.end()) return false;
+  it->second.lastUsed = frame_;
+  return true;
+}
+
+const TextBlock& TextCache::block(const TextRequest& req) {
+  std::string key = keyOf(req);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     ++rendered_;
@@ -199,7 +211,7 @@ const TextBlock& TextCache::block(const TextRequest& req) {
 void TextCache::endFrame() {
   ++frame_;
   if (blocks_.size() <= kKeptBlocks) return;
-  std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; });
+  if (std::erase_if(blocks_, [&](const auto& kv) { return kv.second.lastUsed + kUnusedFrames < frame_; })) ++generation_;
 }
 
 }  // namespace tr

@@ -43,10 +43,14 @@ class TextCache {
   TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
 
   const TextBlock& block(const TextRequest& request);
-  // Forgets blocks that were not drawn lately, once many are kept.
+  // Whether the block is laid out already; if so it counts as drawn now.
+  bool touch(const TextRequest& request);
+  // Forgets blocks that were not drawn (or touched) lately, once many are kept.
   void endFrame();
+  static std::string keyOf(const TextRequest& request);
   std::size_t size() const { return blocks_.size(); }
   std::uint64_t rendered() const { return rendered_; }  // blocks laid out since the start
+  std::uint64_t generation() const { return generation_; }  // counts the times blocks were forgotten
 
  private:
   struct Entry {
@@ -60,6 +64,7 @@ class TextCache {
   std::unordered_map<std::string, Entry> blocks_;
   std::uint64_t frame_ = 0;
   std::uint64_t rendered_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace tr

@@ -11,16 +11,23 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneSignature.h"
 #include "runtime/sdl/EventRouter.h"
+#include "runtime/sdl/SdlStartup.h"
 
 namespace tr {
 namespace {
 
 constexpr std::int64_t kLongestSleepMs = 1000;
+constexpr int kAheadSliceMs = 4;  // idle work between two looks at the input
 
 struct VideoSession {
-  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  bool ok = start();
   ~VideoSession() {
+    std::lock_guard lock(sdlSubsystemLock());
     if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  static bool start() {
+    std::lock_guard lock(sdlSubsystemLock());
+    return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
 };
 
@@ -130,7 +137,7 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
   auto wallNow = [&] { return static_cast<std::int64_t>(SDL_GetTicks64()) + offset; };
 
   // The picture is drawn again when what it shows changed, or the window needs it.
-  bool exposed = true;
+  bool exposed = true, firstShown = false;
   std::uint64_t shown = 0;
   while (!exitRequested(rt)) {
     exposed = display.apply(rt.display(), options.windowed, window.get()) || exposed;
@@ -139,6 +146,11 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     if (exposed || now != shown) {
       renderer.drawFrame(rt, screen);
       SDL_RenderPresent(sdl.get());
+      if (!firstShown) {
+        firstShown = true;
+        firstFrameShown();
+        trace("first frame shown");
+      }
       exposed = false;
       shown = now;
     }
@@ -146,8 +158,12 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     if (wantHand != handShown && hand && arrow) SDL_SetCursor(wantHand ? hand.get() : arrow.get());
     handShown = wantHand;
 
+    // Time to spare goes to text the next views will show; while some is left, the loop only
+    // looks at the input before going on with it.
+    int sleep = sleepMs(rt, wallNow());
+    if (sleep > 1 && renderer.prepareAhead(rt, std::min(sleep - 1, kAheadSliceMs))) sleep = 0;
     SDL_Event e;
-    bool got = SDL_WaitEventTimeout(&e, sleepMs(rt, wallNow())) != 0;
+    bool got = SDL_WaitEventTimeout(&e, sleep) != 0;
 
     // The clock first, so that what the player did happens at its time.
     std::int64_t target = wallNow();

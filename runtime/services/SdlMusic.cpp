@@ -6,30 +6,59 @@
 #include <climits>
 #include <cstdio>
 
+#include "runtime/sdl/SdlStartup.h"
+
 namespace tr {
 
-SdlMusic::SdlMusic(std::shared_ptr<ServiceLog> log, std::string soundDir)
+namespace {
+// How long the device waits for a window's first frame before it opens all the same.
+constexpr std::chrono::milliseconds kFirstFrameWait{2000};
+}  // namespace
+
+SdlMusic::SdlMusic(std::shared_ptr<ServiceLog> log, std::string soundDir, bool afterFirstFrame)
     : record_(std::move(log)), soundDir_(std::move(soundDir)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", SDL_GetError());
-    return;
+  opening_ = std::async(std::launch::async, [this, afterFirstFrame] { openDevice(afterFirstFrame); });
+}
+
+void SdlMusic::openDevice(bool afterFirstFrame) {
+  if (afterFirstFrame) waitForFirstFrame(kFirstFrameWait);
+  bool ok = false;
+  {
+    std::lock_guard sdl(sdlSubsystemLock());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", SDL_GetError());
+    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+      std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", Mix_GetError());
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      ok = true;
+    }
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  open_ = true;
+  std::lock_guard lock(mutex_);
+  settled_ = true;
+  open_ = ok;
+  // The music asked for meanwhile starts now, from where it was asked to start.
+  if (ok)
+    for (const auto& [channel, w] : wanted_) start(channel, w);
+  wanted_.clear();
 }
 
 SdlMusic::~SdlMusic() {
+  opening_.wait();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [key, c] : fromOffset_) Mix_FreeChunk(c);  // views: the samples belong to the whole sound
   for (auto& [name, c] : sounds_)
     if (c) Mix_FreeChunk(c);
   Mix_CloseAudio();
+  std::lock_guard sdl(sdlSubsystemLock());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMusic::audible() const {
+  opening_.wait();
+  std::lock_guard lock(mutex_);
+  return open_;
 }
 
 Mix_Chunk* SdlMusic::chunk(const std::string& sound, double startMs) {
@@ -57,20 +86,27 @@ Mix_Chunk* SdlMusic::chunk(const std::string& sound, double startMs) {
 
 int SdlMusic::play(const std::string& sound, double startMs, int loops) {
   int channel = record_.play(sound, startMs, loops);
-  if (!open_) return channel;
-  Mix_Chunk* c = chunk(sound, startMs);
-  if (!c) return channel;
+  std::lock_guard lock(mutex_);
+  if (!settled_) wanted_[channel] = {sound, startMs, loops};
+  else if (open_) start(channel, {sound, startMs, loops});
+  return channel;
+}
+
+void SdlMusic::start(int channel, const Wanted& w) {
+  Mix_Chunk* c = chunk(w.sound, w.startMs);
+  if (!c) return;
   // The mixer counts the plays after the first; the game's largest count means for ever.
-  int again = loops == INT_MAX ? -1 : std::max(loops, 1) - 1;
+  int again = w.loops == INT_MAX ? -1 : std::max(w.loops, 1) - 1;
   int mixer = Mix_PlayChannel(-1, c, again);
-  if (mixer < 0) return channel;
+  if (mixer < 0) return;
   std::erase_if(mixerChannel_, [&](const auto& kv) { return kv.second == mixer; });
   mixerChannel_[channel] = mixer;
-  return channel;
 }
 
 void SdlMusic::stop(int channel) {
   record_.stop(channel);
+  std::lock_guard lock(mutex_);
+  wanted_.erase(channel);
   auto it = mixerChannel_.find(channel);
   if (it == mixerChannel_.end()) return;
   Mix_HaltChannel(it->second);
@@ -79,11 +115,14 @@ void SdlMusic::stop(int channel) {
 
 void SdlMusic::stopAll() {
   record_.stopAll();
+  std::lock_guard lock(mutex_);
+  wanted_.clear();
   if (open_) Mix_HaltChannel(-1);
   mixerChannel_.clear();
 }
 
 std::vector<int> SdlMusic::playingChannels() const {
+  std::lock_guard lock(mutex_);
   if (!open_) return record_.playingChannels();
   std::vector<int> out;
   for (const auto& [channel, mixer] : mixerChannel_)

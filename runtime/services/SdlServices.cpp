@@ -20,7 +20,7 @@ void SdlApp::keepAwake() {
 }
 
 Services withSdlServices(Services s, const std::string& assetsDir) {
-  s.music = std::make_unique<SdlMusic>(s.log, assetsDir + "/sound");
+  s.music = std::make_unique<SdlMusic>(s.log, assetsDir + "/sound", /*afterFirstFrame=*/true);
   s.browser = std::make_unique<SdlBrowser>(s.log);
   s.app = std::make_unique<SdlApp>(s.log);
   return s;

@@ -5,6 +5,7 @@
 
 #include "app/driver/Driver.h"
 #include "app/driver/GameOptions.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Comparison{"expect title.text != \"\"", true}, Comparison{"expect spinner.label == \"\"", false},
                       Comparison{"expect spinner.label == north", true},
                       Comparison{"expect spinner.frame ~ 1", false}, Comparison{"expect ghost.visible == true", false},
-                      Comparison{"expect store.strloc == null", true}));
+                      Comparison{"expect store.strloc == null", true}),
+    [](const auto& info) { return testsupport::caseName(info.param.command) + "_" + std::to_string(info.index); });
 
 TEST(HeadlessDriver, CommandsWithBadArgumentsFailWithoutActing) {
   app::Game game(sceneOptions());

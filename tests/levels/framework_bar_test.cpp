@@ -38,7 +38,7 @@ TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {
   g.run("press bgClip.next_inv");
   EXPECT_EQ(g.level().scount1, 1);
   g.run("press bgClip.storagedevice.stobj8");
-  EXPECT_EQ(g.level().dummy.get(), g.bar().itemClip(8).get());
+  EXPECT_EQ(g.level().selected.get(), g.bar().itemClip(8).get());
   // The slots of page 0 wait at the parking point, their items with them.
   EXPECT_DOUBLE_EQ(g.bar().itemClip(1)->x, kParkX);
   EXPECT_DOUBLE_EQ(g.bar().itemClip(7)->y, kParkY);
@@ -129,7 +129,7 @@ TEST(Bar, SlotNumbersOutOfRangeChangeNothing) {
   auto& bar = g.bar();
   for (int i = 1; i <= 30; ++i) bar.slot(i).free = 1;
   g.level().addstorage(5);
-  EXPECT_EQ(g.level().space, 31);
+  EXPECT_EQ(g.level().freeSlot, 31);
   EXPECT_EQ(bar.item(5).refid, 0);
   EXPECT_EQ(bar.item(5).id, 0);
   for (int i = 1; i <= 30; ++i) EXPECT_EQ(bar.slot(i).objectId, 0) << "slot " << i;

@@ -15,7 +15,7 @@ TEST(Panels, OpeningHidesTheItemAndCoversTheViewClosingPutsItBack) {
   g.take(5);
   g.run("press bgClip.storagedevice.stobj5");
   EXPECT_TRUE(g.level().panelvar1);
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
   EXPECT_FALSE(g.bar().itemClip(5)->visible);
   EXPECT_EQ(g.get("bgClip.storagedevice.pos2.glow"), "#ffffff alpha 1 strength 5");
   EXPECT_TRUE(g.level().node("panel_stop_mc")->visible);
@@ -57,7 +57,7 @@ TEST(Panels, TheChestIsDroppedOnceAtTheCloseAfterItsCardWasTaken) {
   EXPECT_EQ(g.bar().slot(1).objectId, 1);
   EXPECT_EQ(g.bar().slot(2).objectId, 6);
   EXPECT_EQ(g.bar().slot(3).free, 0);
-  EXPECT_FALSE(g.level().fix);
+  EXPECT_FALSE(g.level().consumed);
 }
 
 struct GateCase {
@@ -102,7 +102,7 @@ TEST(Panels, ACandleUsedOnThePaperInsideItsPanel) {
   g.run("click bgClip.panel3.close3");
   EXPECT_TRUE(g.bar().itemClip(10)->visible);
   EXPECT_EQ(g.bar().slot(1).objectId, 10);
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
 }
 
 // A lock solved with its clue item in the bar; the player opens that item's panel within the

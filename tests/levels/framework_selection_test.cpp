@@ -14,7 +14,7 @@ TEST(Selection, HighlightsTheItemAndItsSlotAndMovesWithTheNextPress) {
   g.run("press bgClip.storagedevice.stobj2");
   EXPECT_EQ(g.get("bgClip.storagedevice.stobj2.glow"), kItemGlow);
   EXPECT_EQ(g.get("bgClip.storagedevice.pos2.glow"), kSlotGlow);
-  EXPECT_EQ(g.level().num, 2);
+  EXPECT_EQ(g.level().lastPressed, 2);
   g.run("press bgClip.storagedevice.stobj2");
   EXPECT_EQ(g.get("bgClip.storagedevice.stobj2.glow"), kItemGlow);
   EXPECT_EQ(g.get("bgClip.storagedevice.pos2.glow"), kSlotGlow);
@@ -24,7 +24,7 @@ TEST(Selection, HighlightsTheItemAndItsSlotAndMovesWithTheNextPress) {
   EXPECT_EQ(g.get("bgClip.storagedevice.pos3.glow"), kSlotGlow);
   // Changing views keeps the selection.
   g.run("press bgClip.hit1");
-  EXPECT_EQ(g.level().dummy.get(), g.bar().itemClip(3).get());
+  EXPECT_EQ(g.level().selected.get(), g.bar().itemClip(3).get());
 }
 
 // The clock's hot spot takes the clock key (7) only; the brass key (8) is another item.
@@ -45,7 +45,7 @@ TEST_P(ClockHotSpot, TakesItsItemAndNothingElse) {
   g.run("press bgClip.clock.hitstobj1");
   EXPECT_EQ(g.flag("use1"), GetParam().fires);
   EXPECT_EQ(g.get("bgClip.clock.frame"), GetParam().fires ? "2" : "1");
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
   for (int n : {7, 8}) EXPECT_EQ(g.get("bgClip.storagedevice.stobj" + std::to_string(n) + ".glow"), "none");
   for (int i : {1, 2}) EXPECT_EQ(g.get("bgClip.storagedevice.pos" + std::to_string(i) + ".glow"), "none");
   if (GetParam().fires) {
@@ -53,7 +53,7 @@ TEST_P(ClockHotSpot, TakesItsItemAndNothingElse) {
     EXPECT_FALSE(g.bar().itemClip(7)->visible);
     EXPECT_EQ(g.bar().slot(1).objectId, 8);
     EXPECT_EQ(g.bar().slot(2).free, 0);
-    EXPECT_TRUE(g.level().fix);
+    EXPECT_TRUE(g.level().consumed);
   } else {
     EXPECT_EQ(g.bar().slot(1).objectId, 7);
     EXPECT_EQ(g.bar().slot(2).objectId, 8);
@@ -89,14 +89,14 @@ TEST(Use, APanelItemPressedWhileAnotherPanelIsOpenIsOnlySelected) {
   g.run("press bgClip.storagedevice.stobj5");
   ASSERT_TRUE(g.level().panelvar1);
   g.run("press bgClip.storagedevice.stobj6");
-  EXPECT_EQ(g.level().dummy.get(), g.bar().itemClip(6).get());
+  EXPECT_EQ(g.level().selected.get(), g.bar().itemClip(6).get());
   EXPECT_EQ(g.get("bgClip.storagedevice.stobj6.glow"), kItemGlow);
   EXPECT_FALSE(g.flag("open4"));
   EXPECT_FALSE(g.level().node("panel2")->visible);
   // Closing the open panel clears that selection.
   g.wait(540);
   g.run("click bgClip.panel1.close1");
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(Views, ItemsAnswerOnlyFromTheFirstStart) {
   l.move_inv();
   EXPECT_FALSE(l.gamestart);
   g.run("press bgClip.storagedevice.stobj1");
-  EXPECT_FALSE(l.dummy);
+  EXPECT_FALSE(l.selected);
 }
 
 TEST(Views, ALevelChosenAgainStartsFresh) {

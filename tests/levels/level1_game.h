@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "tests/support/PlayedGame.h"
 
 namespace level1test {
@@ -19,7 +19,7 @@ class Level1Game : public testsupport::PlayedGame {
     log();
   }
 
-  room1::level1& level() { return dynamic_cast<room1::level1&>(*shell().bgClip); }
+  level1::Level& level() { return dynamic_cast<level1::Level&>(*shell().bgClip); }
   void click(const std::string& path) { run("click bgClip." + path); }
   // Whether a finger reaches the node there (a shown cover takes the touch instead).
   bool reachable(const std::string& path) { return refused("click bgClip." + path).empty(); }

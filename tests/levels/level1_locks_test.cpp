@@ -8,7 +8,7 @@
 namespace {
 
 using level1test::Level1Game;
-using room1::level1;
+using level1::Level;
 
 struct LockRow {
   const char* name;
@@ -18,8 +18,8 @@ struct LockRow {
   int states;
   std::vector<int> target;
   std::function<void(Level1Game&)> reach;  // opens the way to the lock
-  std::function<bool&(level1&)> gate;
-  std::function<bool(level1&)> solved;
+  std::function<bool&(Level&)> gate;
+  std::function<bool(Level&)> solved;
   const char* display;  // the clip the success step sends on
   int displayFrame;
   int clue;  // the item the success removes (0: none)
@@ -34,8 +34,8 @@ const std::vector<LockRow>& locks() {
        10,
        {9, 6, 2},
        [](Level1Game& g) { g.click("paint.paint_mc"); },
-       [](level1& l) -> bool& { return l.a[16]; },
-       [](level1& l) { return l.p1; },
+       [](Level& l) -> bool& { return l.a[16]; },
+       [](Level& l) { return l.p1; },
        "paint.paint_mc",
        3,
        1},
@@ -46,8 +46,8 @@ const std::vector<LockRow>& locks() {
        26,
        {2, 12, 21, 5},
        [](Level1Game&) {},
-       [](level1& l) -> bool& { return l.p4; },
-       [](level1& l) { return l.c2; },
+       [](Level& l) -> bool& { return l.p4; },
+       [](Level& l) { return l.c2; },
        "berow_mc.berow1",
        3,
        15},
@@ -58,8 +58,8 @@ const std::vector<LockRow>& locks() {
        4,
        {3, 3, 4},
        [](Level1Game&) {},
-       [](level1& l) -> bool& { return l.a[17]; },
-       [](level1& l) { return l.p2; },
+       [](Level& l) -> bool& { return l.a[17]; },
+       [](Level& l) { return l.p2; },
        "lamp_mc",
        2,
        0},

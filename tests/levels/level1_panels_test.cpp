@@ -8,7 +8,7 @@
 namespace {
 
 using level1test::Level1Game;
-using room1::level1;
+using level1::Level;
 
 struct PanelRow {
   int item;
@@ -54,27 +54,27 @@ TEST(Level1Panels, SelectingAPanelItemOpensItsPanelInPlace) {
 TEST(Level1Panels, CloseRulesRestoreOrDropTheItem) {
   struct Case {
     int item;
-    std::function<void(level1&)> before;
+    std::function<void(Level&)> before;
     bool shown;
     int frame;
   };
   const Case cases[] = {
-      {3, [](level1&) {}, true, 1},
-      {3, [](level1& l) { l.a[4] = true; }, true, 2},
-      {3, [](level1& l) { l.a[4] = l.temp[20] = true; }, false, 2},
-      {6, [](level1&) {}, true, 2},
-      {6, [](level1& l) { l.temp[11] = true; }, false, 2},
-      {7, [](level1&) {}, true, 2},
-      {7, [](level1& l) { l.temp[8] = true; }, false, 2},
-      {8, [](level1&) {}, true, 1},
-      {8, [](level1& l) { l.a[9] = true; }, true, 2},
-      {8, [](level1& l) { l.a[9] = l.temp[9] = true; }, false, 2},
-      {13, [](level1& l) { l.a[10] = true; }, true, 3},
-      {13, [](level1& l) { l.a[10] = l.temp[14] = true; }, false, 3},
-      {15, [](level1&) {}, true, 2},
-      {16, [](level1&) {}, true, 1},
-      {16, [](level1& l) { l.a[11] = true; }, true, 2},
-      {16, [](level1& l) { l.a[11] = l.temp[18] = true; }, false, 2},
+      {3, [](Level&) {}, true, 1},
+      {3, [](Level& l) { l.a[4] = true; }, true, 2},
+      {3, [](Level& l) { l.a[4] = l.temp[20] = true; }, false, 2},
+      {6, [](Level&) {}, true, 2},
+      {6, [](Level& l) { l.temp[11] = true; }, false, 2},
+      {7, [](Level&) {}, true, 2},
+      {7, [](Level& l) { l.temp[8] = true; }, false, 2},
+      {8, [](Level&) {}, true, 1},
+      {8, [](Level& l) { l.a[9] = true; }, true, 2},
+      {8, [](Level& l) { l.a[9] = l.temp[9] = true; }, false, 2},
+      {13, [](Level& l) { l.a[10] = true; }, true, 3},
+      {13, [](Level& l) { l.a[10] = l.temp[14] = true; }, false, 3},
+      {15, [](Level&) {}, true, 2},
+      {16, [](Level&) {}, true, 1},
+      {16, [](Level& l) { l.a[11] = true; }, true, 2},
+      {16, [](Level& l) { l.a[11] = l.temp[18] = true; }, false, 2},
   };
   for (const auto& c : cases) {
     const PanelRow& p =
@@ -135,14 +135,14 @@ TEST(Level1Panels, AClueItemRemovedWhileItsPanelIsOpenStaysAway) {
     const char* view;
     const char* panelClose;
     std::vector<std::pair<const char*, int>> wheels;
-    std::function<void(level1&)> clue;
+    std::function<void(Level&)> clue;
   };
   const Case cases[] = {
       {1,
        "s14",
        "pan8_mc.close8_mc",
        {{"puzzle.n1", 8}, {"puzzle.n2", 5}, {"puzzle.n3", 1}},
-       [](level1& l) { l.a[16] = true; }},
+       [](Level& l) { l.a[16] = true; }},
       {15,
        "s12",
        "pan6_mc.close6_mc",
@@ -150,7 +150,7 @@ TEST(Level1Panels, AClueItemRemovedWhileItsPanelIsOpenStaysAway) {
         {"berow_mc.berow1.num2", 11},
         {"berow_mc.berow1.num3", 20},
         {"berow_mc.berow1.num4", 4}},
-       [](level1& l) { l.p4 = true; }},
+       [](Level& l) { l.p4 = true; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
@@ -174,12 +174,12 @@ TEST(Level1Panels, AClueItemRemovedWhileItsPanelIsOpenStaysAway) {
 TEST(Level1Panels, NothingSelectedYetMeansNoHandlerActs) {
   Level1Game g;
   for (int n : {2, 20, 4, 11, 12, 10, 9, 17, 5, 18, 14, 19}) g.give(n);
-  level1& l = g.level();
+  Level& l = g.level();
   EXPECT_EQ(g.field("dummy"), "null");
-  const std::vector<std::pair<const char*, void (level1::*)()>> handlers = {
-      {"s1", &level1::stick_fun}, {"s6", &level1::link_fun},   {"s7", &level1::draw_fun},
-      {"s10", &level1::toti_fun}, {"s11", &level1::vash_fun},  {"s1", &level1::ring_fun},
-      {"s1", &level1::penda_fun}, {"s1", &level1::flower_fun}, {"s15", &level1::door_fun}};
+  const std::vector<std::pair<const char*, void (Level::*)()>> handlers = {
+      {"s1", &Level::stick_fun}, {"s6", &Level::link_fun},   {"s7", &Level::draw_fun},
+      {"s10", &Level::toti_fun}, {"s11", &Level::vash_fun},  {"s1", &Level::ring_fun},
+      {"s1", &Level::penda_fun}, {"s1", &Level::flower_fun}, {"s15", &Level::door_fun}};
   for (const auto& [view, handler] : handlers) {
     g.go(view);
     (l.*handler)();

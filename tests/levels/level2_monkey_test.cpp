@@ -27,6 +27,7 @@ TEST_P(RandomPlayInLevel2, KeepsTheRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level2, RandomPlayInLevel2, ::testing::Range(1, 11));
+INSTANTIATE_TEST_SUITE_P(Level2, RandomPlayInLevel2, ::testing::Range(1, 11),
+                         [](const auto& info) { return "seed" + std::to_string(info.param); });
 
 }  // namespace

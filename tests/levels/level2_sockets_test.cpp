@@ -118,6 +118,11 @@ TEST_P(FlowerPetals, OnlyTheFifthOpensTheFlowerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Level2, FlowerPetals,
                          ::testing::Values(std::vector<int>{1, 2, 3, 4, 11}, std::vector<int>{11, 4, 3, 2, 1},
-                                           std::vector<int>{3, 11, 1, 4, 2}));
+                                           std::vector<int>{3, 11, 1, 4, 2}),
+                         [](const auto& info) {
+                           std::string name = "items";
+                           for (int item : info.param) name += "_" + std::to_string(item);
+                           return name;
+                         });
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST_P(GridGroup, JoinsEmptiesAndGlows) {
 
 INSTANTIATE_TEST_SUITE_P(Level3, GridGroup,
                          ::testing::Values(GroupCase{1, {3, 1, 2, 5}, 0}, GroupCase{2, {2, 5, 3, 2}, 1},
-                                           GroupCase{3, {1, 1, 6, 4}, 1}, GroupCase{4, {1, 1, 4, 5}, 1}));
+                                           GroupCase{3, {1, 1, 6, 4}, 1}, GroupCase{4, {1, 1, 4, 5}, 1}),
+                         [](const auto& info) { return "group" + std::to_string(info.param.group); });
 
 // The reset empties the bars but keeps the groups joined and glowing; the fourth group then leads
 // to the success step 800 ms after its press: ts1, item 7 dropped, the colour box's view.

@@ -22,7 +22,7 @@ TEST(Level4Mixer, TheMilkGoesInOnlyAfterTheStrawberries) {
   g.use(1, "mixi.hitstobj1");
   EXPECT_FALSE(g.flag("use2"));
   EXPECT_TRUE(g.bar().holdsItsSlot(1));
-  EXPECT_EQ(g.level().dummy, nullptr);
+  EXPECT_EQ(g.level().selected, nullptr);
   EXPECT_NE(g.refused("press bgClip.mixi.hitstobj2"), "");
   g.take(3);
   g.use(3, "mixi.hitstobj1");

@@ -176,6 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SyncCase{"zoom15", {"open23"}, "box", "2"}, SyncCase{"zoom17", {"open19"}, "windoor", "2"},
                       SyncCase{"zoom20", {"open21", "open22"}, "ac", "3"}, SyncCase{"zoom21", {"open23"}, "box", "2"},
                       SyncCase{"zoom25", {"open30"}, "btn", "2"}, SyncCase{"zoom25", {"use7", "open26"}, "tv", "3"},
-                      SyncCase{"zoom29", {"open16"}, "door", "3"}, SyncCase{"zoom29", {"open7"}, "cupboard", "2"}));
+                      SyncCase{"zoom29", {"open16"}, "door", "3"}, SyncCase{"zoom29", {"open7"}, "cupboard", "2"}),
+    [](const auto& info) {
+      return std::string(info.param.view) + "_" + info.param.prop + "_frame" + info.param.frame;
+    });
 
 }  // namespace

@@ -77,7 +77,7 @@ TEST_P(Level5CounterNotComplete, OnlyClearsTheSelection) {
   int before = g.count(c.item == 2 ? "gcout" : "gcout1");
   g.use(c.item, c.spot);
   EXPECT_EQ(g.count(c.item == 2 ? "gcout" : "gcout1"), before);
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
   EXPECT_TRUE(g.bar().holdsItsSlot(c.item));
   EXPECT_FALSE(g.flag("dr1"));
   EXPECT_FALSE(g.flag("ts1"));

@@ -139,7 +139,7 @@ TEST(Level5Panel, ThePaintingsPanelKeepsItsStateAndDropsItsItemAfterThingEleven)
   g.take(8);
   g.run("press bgClip.storagedevice.stobj8");
   EXPECT_TRUE(g.level().panelvar1);
-  EXPECT_FALSE(g.level().dummy);
+  EXPECT_FALSE(g.level().selected);
   g.wait(500);
   g.use(7, "panel1.paint.hitstobj21");
   EXPECT_TRUE(g.covered());

@@ -160,7 +160,7 @@ TEST(Level6Counter, PiecesArePlacedOnlyOnceAllAreTakenAndEachNeedsItsItemAgain) 
   g.go("zoom8");
   g.use(14, "place1.hitstobj1");
   EXPECT_EQ(g.level().count("kj9"), 0);
-  EXPECT_EQ(g.room().dummy, nullptr);  // only the selection cleared
+  EXPECT_EQ(g.room().selected, nullptr);  // only the selection cleared
   g.go("bg1");
   g.takeAll("zoom4", 4, 19, 20);
   g.takeAll("zoom2", 1, 21, 28);
@@ -217,10 +217,10 @@ TEST(Level6Selection, AnItemWithAPanelPressedWhileAnotherIsOpenIsOnlySelected) {
   g.openPanel(2);
   EXPECT_TRUE(g.bar().slotClip(1)->glow().has_value());  // the open panel's slot stays lit
   g.press("storagedevice.stobj3");
-  EXPECT_EQ(g.room().dummy.get(), g.bar().itemClip(3).get());
+  EXPECT_EQ(g.room().selected.get(), g.bar().itemClip(3).get());
   EXPECT_FALSE(g.shown("panel3"));
   g.closePanel(2);
-  EXPECT_EQ(g.room().dummy, nullptr);
+  EXPECT_EQ(g.room().selected, nullptr);
   for (int i = 1; i <= 30; ++i) EXPECT_FALSE(g.bar().slotClip(i)->glow().has_value()) << i;
   EXPECT_TRUE(g.shown("storagedevice.stobj2"));
   EXPECT_FALSE(g.room().panelvar1);
@@ -355,7 +355,7 @@ TEST(Level6Rules, AViewBoundRuleDoesNothingInAnotherViewButClearsTheSelection) {
   g.press("storagedevice.stobj9");
   pressNamed(g, "hitstobj2", &generation2::Level::hitobject);
   EXPECT_FALSE(g.flag("use2"));
-  EXPECT_EQ(g.room().dummy, nullptr);
+  EXPECT_EQ(g.room().selected, nullptr);
   EXPECT_TRUE(g.bar().holdsItsSlot(9));
   g.go("zoom9");
   g.press("storagedevice.stobj9");
@@ -369,7 +369,7 @@ TEST(Level6Rules, AWrongItemOnlyClearsTheSelection) {
   g.go("zoom9");
   g.use(8, "place2.hitstobj2");
   EXPECT_FALSE(g.flag("use2"));
-  EXPECT_EQ(g.room().dummy, nullptr);
+  EXPECT_EQ(g.room().selected, nullptr);
   EXPECT_FALSE(g.bar().itemClip(8)->glow().has_value());
   EXPECT_TRUE(g.bar().holdsItsSlot(8));
 }
@@ -404,7 +404,7 @@ TEST(Level6Faults, NumbersOutOfRangeChangeNothing) {
   pressNamed(g, "stobj8", &generation2::Level::selectfun);
   for (int i = 1; i <= 30; ++i) EXPECT_FALSE(g.bar().slotClip(i)->glow().has_value()) << i;
   pressNamed(g, "hitstobj", &generation2::Level::hitobject);
-  EXPECT_EQ(g.room().dummy, nullptr);
+  EXPECT_EQ(g.room().selected, nullptr);
 }
 
 TEST(Level6Faults, AScoreForNoTimeIsNought) {

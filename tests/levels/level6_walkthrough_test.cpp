@@ -1,6 +1,8 @@
 // Level 6 from its tile on the level-select page to the result page, pressing only what a player
 // can reach by touch and solving each dealt board by reading its tiles, with the flags, the bar,
 // the counter, the covers, the adverts, the score and the store checked on the way.
+#include <set>
+
 #include "tests/levels/level6_game.h"
 
 namespace {
@@ -199,9 +201,17 @@ void playToTheEnd(Level6Game& g) {
   g.run("shot level6-result.png");
 }
 
+// The walkthrough looks up no child that the views do not hold.
 TEST(Level6Walkthrough, FromTheTileToTheResultPage) {
+  std::set<std::string> misses;
+  tr::watchMissingChildren([&misses](const tr::Node& from, std::string_view path) {
+    if (const tr::Node* level = from.owner())
+      misses.insert((level == &from ? std::string("level") : from.name) + ":" + std::string(path));
+  });
   Level6Game g;
   playToTheEnd(g);
+  tr::watchMissingChildren(nullptr);
+  EXPECT_EQ(misses, std::set<std::string>{});
 }
 
 // Other deals of the boards, solved the same way.

@@ -1,6 +1,6 @@
 // What a new player must be able to read and press in every room and on every page: captions big
 // enough and inside their shapes, nothing drawn over them, text that stands out from what lies
-// behind it, nothing of a room under the advert banner, and every pressable thing reached by a
+// behind it, nothing under the advert banner, and every pressable thing reached by a
 // finger at its centre. Every level with a registered class and a scene symbol is checked, and
 // the shell, so a new level is checked by being built.
 #include <gtest/gtest.h>
@@ -179,7 +179,6 @@ class SceneLayout : public ::testing::TestWithParam<std::string> {
   }
 
   const tr::Symbol& root() const { return *shippedScenes().find(GetParam()); }
-  bool isLevel() const { return GetParam() != kShell; }
 
   std::vector<View> views() const {
     std::vector<View> out;
@@ -348,8 +347,7 @@ TEST_P(SceneLayout, CaptionsStandOutFromWhatLiesBehindThem) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " captions hard to read:" << report(faults);
 }
 
-TEST_P(SceneLayout, NothingOfALevelLiesUnderTheAdvertBanner) {
-  if (!isLevel()) GTEST_SKIP() << "the shell's pages are checked by their own tests";
+TEST_P(SceneLayout, NothingLiesUnderTheAdvertBanner) {
   std::vector<std::string> faults;
   for (const View& v : views())
     for (std::size_t i = 1; i < v.pieces.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/sdl/SdlStartup.h"
 #include "runtime/services/SdlMusic.h"
 
 namespace tr {
@@ -61,8 +62,9 @@ TEST(Music, RunsSilentlyWithAWarningWhenThereIsNoAudioDevice) {
   auto log = std::make_shared<ServiceLog>();
   ::testing::internal::CaptureStderr();
   SdlMusic music(log, kSounds);
+  bool audible = music.audible();  // the device is looked for on a thread of its own
   std::string warning = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(music.audible());
+  EXPECT_FALSE(audible);
   EXPECT_NE(warning.find("runs silently"), std::string::npos) << warning;
 
   int channel = music.play("bgSound", 0, INT_MAX);
@@ -70,6 +72,22 @@ TEST(Music, RunsSilentlyWithAWarningWhenThereIsNoAudioDevice) {
   music.stopAll();
   EXPECT_TRUE(music.playingChannels().empty());
   EXPECT_EQ(log->take(), "music.play(bgSound,0,2147483647); music.stopAll()");
+}
+
+// The window's first frame is not held up by the audio device: what the game plays before the
+// device is open starts once it is, unless the game stopped it meanwhile.
+TEST(Music, WhatPlaysBeforeTheDeviceOpensStartsOnceItIsOpen) {
+  AudioDriver driver("dummy");
+  auto log = std::make_shared<ServiceLog>();
+  SdlMusic music(log, kSounds, /*afterFirstFrame=*/true);
+  int loop = music.play("bgSound", 0, INT_MAX);
+  int stopped = music.play("bgSound", 1500, 1);
+  music.stop(stopped);
+  EXPECT_EQ(music.playingChannels(), std::vector<int>{loop}) << "the game sees its music start at once";
+  firstFrameShown();
+  ASSERT_TRUE(music.audible());
+  EXPECT_EQ(music.playingChannels(), std::vector<int>{loop});
+  EXPECT_EQ(log->take(), "music.play(bgSound,0,2147483647); music.play(bgSound,1500,1); music.stop(2)");
 }
 
 }  // namespace

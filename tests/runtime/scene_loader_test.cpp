@@ -4,6 +4,7 @@
 
 #include "runtime/scene/SceneLimits.h"
 #include "runtime/scene/SceneLoader.h"
+#include "tests/support/CaseNames.h"
 
 namespace tr {
 namespace {
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{R"({"symbols": {"r": {"frames": 3, "children": [{"symbol": "a", "frames": [3, 1]}]}}})", "children[0].frames: the span runs backwards: frame 3 to 1"},
         BadScene{R"({"symbols": {"r": {"frames": 3, "children": [{"symbol": "a", "frames": [1, 2, 3]}]}}})", "children[0].frames: expected a frame number, a label or a span"},
         BadScene{R"({"symbols": {"r": {"labels": ["bg1"], "children": [{"symbol": "a", "frames": "zoom9"}]}}})",
-                 "symbols.r.children[0].frames: symbol \"r\" has no frame labelled \"zoom9\""}));
+                 "symbols.r.children[0].frames: symbol \"r\" has no frame labelled \"zoom9\""}),
+    [](const auto& info) { return testsupport::caseName(info.param.fragment) + "_" + std::to_string(info.index); });
 
 TEST(SceneLoader, ReadsEveryFieldOfASmallRoom) {
   SymbolLibrary library;

@@ -8,6 +8,7 @@
 #include "nature/randomNumber.h"
 #include "runtime/Runtime.h"
 #include "runtime/services/HeadlessRandom.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ TEST_P(Permutation, HoldsEachNumberOnceWhateverTheRandomNumbers) {
 // The boards' ranges, one number, and a range that runs backwards (an empty deal).
 INSTANTIATE_TEST_SUITE_P(Nature, Permutation,
                          ::testing::Values(Range{1, 5}, Range{1, 9}, Range{1, 15}, Range{1, 16}, Range{2, 7},
-                                           Range{1, 12}, Range{4, 4}, Range{5, 4}, Range{-3, 2}));
+                                           Range{1, 12}, Range{4, 4}, Range{5, 4}, Range{-3, 2}),
+    [](const auto& info) { return testsupport::caseName(std::to_string(info.param.lo) + "_to_" + std::to_string(info.param.hi)); });
 
 TEST(Permutation, TakesThePoolEntryAtTheRoundedIndex) {
   // Pool 1 2 3 4: 0.5 * 3 = 1.5 rounds up to index 2 (3); pool 1 2 4: 0.25 * 2 = 0.5, up to

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Link{"scorepage", "Rate_mc", "https://apps.example.org/store/twelve-rooms"},
                       Link{"levelpage", "more_btn", "https://apps.example.org/developer/twelve-rooms-team"},
                       Link{"escapepage", "more_btn", "https://apps.example.org/developer/twelve-rooms-team"},
-                      Link{"scorepage", "more_btn", "https://apps.example.org/developer/twelve-rooms-team"}));
+                      Link{"scorepage", "more_btn", "https://apps.example.org/developer/twelve-rooms-team"}),
+    [](const auto& info) { return testsupport::caseName(std::string(info.param.page) + "_" + info.param.path); });
 
 TEST(Adverts, TheRateFaceSpeaksTheLanguageOnTheResultAndTotalsPagesButTheMenuLeavesIt) {
   ShellGame g({{"strloc", tr::StoreValue(12)}});

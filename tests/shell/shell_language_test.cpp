@@ -4,6 +4,7 @@
 #include "shell/texts/LanguageTexts.h"
 #include "shell/texts/TextLookup.h"
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ TEST_P(PickingLanguage, ChangesTheMenuAndDialogAtOnceAndIsSaved) {
   EXPECT_NE(g.log().find("store.flush(Vorrik)"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, PickingLanguage, ::testing::Values("", ".flag"));
+INSTANTIATE_TEST_SUITE_P(Shell, PickingLanguage, ::testing::Values("", ".flag"),
+    [](const auto& info) { return std::string(info.param).empty() ? std::string("by_name") : testsupport::caseName(std::string("by") + info.param); });
 
 TEST(Language, APickedLanguageSurvivesARestart) {
   ShellGame g;
@@ -142,7 +144,8 @@ TEST_P(LabelProps, ShowTheValueOfTheirKeyInTheCurrentLanguage) {
 }
 
 // English, a right-to-left text, a text with Devanagari, one with a decoy line, Ukrainian.
-INSTANTIATE_TEST_SUITE_P(Shell, LabelProps, ::testing::Values(1, 10, 13, 20, 33));
+INSTANTIATE_TEST_SUITE_P(Shell, LabelProps, ::testing::Values(1, 10, 13, 20, 33),
+    [](const auto& info) { return "language" + std::to_string(info.param); });
 
 TEST(Language, TheSoundToggleNamesWhatAPressWouldDo) {
   ShellGame g;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, StripOpensOn,
                          ::testing::Values(Opening{1, 60, false, true}, Opening{2, 60, false, true},
                                            Opening{3, -1000, true, true}, Opening{6, -2000, true, true},
                                            Opening{8, -3000, true, true}, Opening{9, -4000, true, true},
-                                           Opening{11, -5000, true, true}, Opening{12, -5000, true, true}));
+                                           Opening{11, -5000, true, true}, Opening{12, -5000, true, true}),
+    [](const auto& info) { return "level" + std::to_string(info.param.lev); });
 
 // A run of arrow presses, each followed by a wait, and where the strip ends up.
 struct Slide {
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Slide{"onto the locked page 7", 11, {{"prevlevel", 1040}}, -6000, true, false},
                       Slide{"from page 7 back to 6", 11, {{"prevlevel", 1040}, {"nextlevel", 1040}}, -5000, true, true},
                       Slide{"the arrows change at the press, before the move", 3, {{"nextlevel", 0}}, -1000, false,
-                            true}));
+                            true}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(LevelSelect, ThePressedTileChoosesItsLevel) {
   ShellGame g;

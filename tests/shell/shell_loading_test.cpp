@@ -3,6 +3,7 @@
 
 #include "shell/PreloaderClass.h"
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, LoadingPage,
                                            Loading{"nothing to load", {0, 0}, true},
                                            Loading{"99.5 % rounds up to all", {995, 1000}, true},
                                            Loading{"half of it", {500, 1000}, false},
-                                           Loading{"99.4 %", {994, 1000}, false}));
+                                           Loading{"99.4 %", {994, 1000}, false}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(LoadingPage, TheCountRisesAtMostOneAFrame) {
   EXPECT_EQ(shell::loadedPercent({1, 3}), 33);

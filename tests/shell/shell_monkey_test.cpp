@@ -5,6 +5,7 @@
 
 #include "runtime/Checks.h"
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  s.stopLevelClock(3);
                  s.gotoAndStop(2);
                },
-               "the game is on one of its pages: the main timeline is on frame 2"}));
+               "the game is on one of its pages: the main timeline is on frame 2"}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, Scrolling,
                                            Scroll{"up_mc", -1134, -1134, false, true},
                                            Scroll{"down_mc", 0, 162, true, true},
                                            Scroll{"down_mc", 1020, 1182, true, false},
-                                           Scroll{"down_mc", 1134, 1134, true, false}));
+                                           Scroll{"down_mc", 1134, 1134, true, false}),
+    [](const auto& info) { return testsupport::caseName(std::string(info.param.arrow) + "_from_" + std::to_string(static_cast<int>(info.param.from))); });
 
 class GameLinks : public ::testing::TestWithParam<int> {};
 
@@ -80,7 +82,8 @@ TEST_P(GameLinks, OpenTheirOwnEntry) {
   EXPECT_EQ(p.g.log(), "browser.open(https://apps.example.org/store/twelve-rooms-team-game-" + std::to_string(n) + ")");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, GameLinks, ::testing::Values(1, 9, 10, 17));
+INSTANTIATE_TEST_SUITE_P(Shell, GameLinks, ::testing::Values(1, 9, 10, 17),
+    [](const auto& info) { return "game" + std::to_string(info.param); });
 
 TEST(MoreGames, CloseSlidesItAwayUntilThePageIsEnteredAgain) {
   PanelFixture p;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         MusicRun{"mute, unmute", {{"level", 1}, {"mute", 0}, {"unmute", 1}}},
         MusicRun{"a restart plays again", {{"level", 1}, {"mute", 0}, {"restart", 0}, {"wait 5000", 1}}},
         MusicRun{"the totals page ignores focus", {{"totals", 1}, {"focus out", 1}, {"focus in", 1}}},
-        MusicRun{"again on the totals page", {{"totals", 1}, {"again", 1}, {"focus in", 1}}}));
+        MusicRun{"again on the totals page", {{"totals", 1}, {"again", 1}, {"focus in", 1}}}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(Music, EachStartPlaysTheTrackFromItsBeginningForEver) {
   ShellGame g;

@@ -3,6 +3,7 @@
 
 #include "runtime/Runtime.h"
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -102,7 +103,8 @@ TEST_P(EveryTile, CreatesItsLevelAndEndsOnItsPage) {
   EXPECT_FALSE(g.shell().clockRunning(n));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, EveryTile, ::testing::Range(1, 13));
+INSTANTIATE_TEST_SUITE_P(Shell, EveryTile, ::testing::Range(1, 13),
+    [](const auto& info) { return "level" + std::to_string(info.param); });
 
 TEST(LevelHosting, TheOptionsButtonShowsBeforeTheLevelExistsButOnlyTheStartedLevelUncoversIt) {
   ShellGame g;

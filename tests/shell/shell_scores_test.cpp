@@ -3,6 +3,7 @@
 
 #include "shell/Score.h"
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, ScoreFormula,
                                            ScoreCase{3, 1666666}, ScoreCase{7, 714285}, ScoreCase{5000000, 1},
                                            ScoreCase{5000001, 0},
                                            // No second counted: no division into infinity.
-                                           ScoreCase{0, 0}));
+                                           ScoreCase{0, 0}),
+    [](const auto& info) { return std::to_string(info.param.seconds) + "_seconds"; });
 
 struct TotalsCase {
   std::vector<int> times;  // seconds of levels 1, 2, ...
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Shell, TotalsTime,
                          ::testing::Values(TotalsCase{{125}, "02:05"}, TotalsCase{{60, 5}, "01:05"},
                                            TotalsCase{{400, 25}, "07:05"}, TotalsCase{{0}, "00:00"},
                                            TotalsCase{{3600, 3600, 340, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "125:40"},
-                                           TotalsCase{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "00:12"}));
+                                           TotalsCase{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, "00:12"}),
+    [](const auto& info) { return testsupport::caseName(std::string("shows_") + info.param.shown); });
 
 // What the first completion of each level leaves in the store and on its page: levels 8 to 11
 // save before they score, level 12 saves nothing.
@@ -81,7 +84,8 @@ TEST_P(FirstCompletionOf, SavesAsItsEndSequenceOrders) {
 INSTANTIATE_TEST_SUITE_P(Shell, FirstCompletionOf,
                          ::testing::Values(FirstCompletion{1, true, true}, FirstCompletion{3, true, true},
                                            FirstCompletion{7, true, true}, FirstCompletion{8, false, true},
-                                           FirstCompletion{11, false, true}, FirstCompletion{12, false, false}));
+                                           FirstCompletion{11, false, true}, FirstCompletion{12, false, false}),
+    [](const auto& info) { return "level" + std::to_string(info.param.level); });
 
 // A second completion of a level 1 to 7 keeps and shows the first one's score and time.
 TEST(KeepFirst, ASecondCompletionKeepsTheFirstScoreAndTime) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "shell/Settings.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"eleven walkthroughs", [](nlohmann::json& j) { j["walkthroughs"].erase(0); },
                              "walkthroughs is not a list of 12 links"},
                       Broken{"a link that is a number", [](nlohmann::json& j) { j["moreGames"][16] = 17; },
-                             "moreGames[16]"}));
+                             "moreGames[16]"}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(Settings, AMissingFileIsNamed) {
   EXPECT_THROW(

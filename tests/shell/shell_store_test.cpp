@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tests/support/ShellGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Restore{"a score as text", {{"gameScore3", V(std::string("50000"))}}, "gameScore3", "0"},
         Restore{"a time", {{"timeCount12", V(640)}}, "timeCount12", "640"},
         Restore{"a negative time", {{"timeCount12", V(-1)}}, "timeCount12", "0"},
-        Restore{"a time too long to total", {{"timeCount12", V(2000000000)}}, "timeCount12", "0"}));
+        Restore{"a time too long to total", {{"timeCount12", V(2000000000)}}, "timeCount12", "0"}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST(SaveStore, ThreeOpenTilesOpenThreeAndTheStripShowsOnlyTheFirst) {
   ShellGame g({{"selectCnt", tr::StoreValue(3.0)}});

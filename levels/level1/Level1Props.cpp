@@ -6,14 +6,14 @@
 
 #include "levels/level1framework/Framework.h"
 #include "levels/room/ShellContract.h"
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "levels/props/Prop.h"
 #include "levels/room/Names.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
 #include "runtime/Fields.h"
 
-namespace room1 {
+namespace level1 {
 
 using level1framework::kInput;
 
@@ -88,7 +88,7 @@ PropClass painting() {
     if (!level) return;
     auto thing = p.node("thinks19");
     level->offerThing(*thing);
-    if (level->temp[19]) thing->off(kInput, level, &level1::addToinvantory);
+    if (level->temp[19]) thing->off(kInput, level, &Level::addToinvantory);
   });
 }
 PropClass paintingCopy() { return PropClass{}.add(2, openOnceSolved).add(3, hideTaken); }
@@ -102,12 +102,12 @@ PropClass usePanel() {
     if (!level) return;
     struct Content {
       const char* name;
-      void (level1::*handler)();
+      void (Level::*handler)();
     };
-    static constexpr Content kContents[] = {{"stick_mc", &level1::stick_fun},
-                                            {"ring_mc", &level1::ring_fun},
-                                            {"penda_mc", &level1::penda_fun},
-                                            {"flower_mc", &level1::flower_fun}};
+    static constexpr Content kContents[] = {{"stick_mc", &Level::stick_fun},
+                                            {"ring_mc", &Level::ring_fun},
+                                            {"penda_mc", &Level::penda_fun},
+                                            {"flower_mc", &Level::flower_fun}};
     for (const auto& c : kContents)
       if (auto content = p.node(c.name)) {
         content->buttonMode = true;
@@ -128,7 +128,7 @@ PropClass socketPanel() {
              for (const char* socket : {"c1", "c2", "c3"}) {
                auto s = p.node(socket);
                s->buttonMode = true;
-               s->on(kInput, level, &level1::Panvar_fun);
+               s->on(kInput, level, &Level::Panvar_fun);
              }
            })
       .add(4, [](Prop& p) {
@@ -139,7 +139,7 @@ PropClass socketPanel() {
 // The end calls of the exit, 400 ms after the door is open. The door is a child of its level,
 // which it reaches as its parent.
 void endfnn(Prop& door) {
-  auto* level = dynamic_cast<level1*>(door.parent());
+  auto* level = dynamic_cast<Level*>(door.parent());
   if (!level) return;
   namespace sc = room::shellcontract;
   level->tweeningFunc();
@@ -152,33 +152,33 @@ void endfnn(Prop& door) {
 // ends the level.
 PropClass exitDoor() {
   return props::stepAnimation({}, {2, 4, kStepMs}, {}, [](Prop& door) {
-    if (auto* level = dynamic_cast<level1*>(door.parent())) level->node("bck_btn")->visible = false;
+    if (auto* level = dynamic_cast<Level*>(door.parent())) level->node("bck_btn")->visible = false;
     room::shellcontract::hideOptions();
     door.after(kEndDelayMs, [&door] { endfnn(door); });
   });
 }
 
 const PropRegistration kProps[] = {
-    {"level1.Carrier", carrier()},           {"level1.Opening3", opening(3)},
-    {"level1.Opening4", opening(4)},         {"level1.Opening5", opening(5)},
-    {"level1.ClickOpener", clickOpener()},   {"level1.PassiveCopy", passiveCopy()},
-    {"level1.PaintingCopy", paintingCopy()}, {"level1.SeenPicture", seenPicture()},
-    {"level1.Painting", painting()},         {"level1.UsePanel", usePanel()},
-    {"level1.SocketPanel", socketPanel()},   {"level1.ExitDoor", exitDoor()},
+    {"l1_carrier", carrier()},           {"l1_opening3", opening(3)},
+    {"l1_opening4", opening(4)},         {"l1_opening5", opening(5)},
+    {"l1_clickOpener", clickOpener()},   {"l1_passiveCopy", passiveCopy()},
+    {"l1_paintingCopy", paintingCopy()}, {"l1_seenPicture", seenPicture()},
+    {"l1_painting", painting()},         {"l1_usePanel", usePanel()},
+    {"l1_socketPanel", socketPanel()},   {"l1_exitDoor", exitDoor()},
 };
 }  // namespace
 
-void level1::offerThing(tr::Node& thing) {
+void Level::offerThing(tr::Node& thing) {
   thing.buttonMode = true;
-  thing.on(kInput, this, &level1::addToinvantory);
+  thing.on(kInput, this, &Level::addToinvantory);
   if (auto n = itemOf(thing.name); n && temp[*n]) thing.visible = false;
 }
 
-void level1::hideSeenPictures() {
+void Level::hideSeenPictures() {
   for (const auto& child : children())
     if (child->name.starts_with("seen"))
       for (const auto& picture : child->children())
         if (auto n = itemOf(picture->name); n && temp[*n]) picture->visible = false;
 }
 
-}  // namespace room1
+}  // namespace level1

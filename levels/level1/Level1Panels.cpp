@@ -6,10 +6,10 @@
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
 #include "levels/room/ShellContract.h"
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "runtime/Fields.h"
 
-namespace room1 {
+namespace level1 {
 
 namespace {
 using level1framework::kPanelAway;
@@ -19,7 +19,7 @@ struct PanelRule {
   int item;
   const char* panel;
   const char* close;
-  void (level1::*closeHandler)();
+  void (Level::*closeHandler)();
   // On close: once the panel's use happened (flag 0: always), the item shows `frame` (0: as it
   // is) and is dropped once thing `dropAfter` has been taken (0: never).
   int usedFlag;
@@ -29,14 +29,14 @@ struct PanelRule {
 
 // Item 1's panel (`pan8_mc`) has its own close rule below.
 const std::array<PanelRule, 8> kPanels{{
-    {3, "pan_mc", "close_mc", &level1::close_fun, 4, 2, 20},
-    {6, "pan1_mc", "close1_mc", &level1::close1_fun, 0, 2, 11},
-    {7, "pan3_mc", "close3_mc", &level1::close3_fun, 0, 2, 8},
-    {8, "pan4_mc", "close4_mc", &level1::close4_fun, 9, 2, 9},
-    {13, "pan5_mc", "close5_mc", &level1::close5_fun, 10, 3, 14},
-    {15, "pan6_mc", "close6_mc", &level1::close6_fun, 0, 2, 0},
-    {16, "pan7_mc", "close7_mc", &level1::close7_fun, 11, 2, 18},
-    {1, "pan8_mc", "close8_mc", &level1::close8_fun, 0, 0, 0},
+    {3, "pan_mc", "close_mc", &Level::close_fun, 4, 2, 20},
+    {6, "pan1_mc", "close1_mc", &Level::close1_fun, 0, 2, 11},
+    {7, "pan3_mc", "close3_mc", &Level::close3_fun, 0, 2, 8},
+    {8, "pan4_mc", "close4_mc", &Level::close4_fun, 9, 2, 9},
+    {13, "pan5_mc", "close5_mc", &Level::close5_fun, 10, 3, 14},
+    {15, "pan6_mc", "close6_mc", &Level::close6_fun, 0, 2, 0},
+    {16, "pan7_mc", "close7_mc", &Level::close7_fun, 11, 2, 18},
+    {1, "pan8_mc", "close8_mc", &Level::close8_fun, 0, 0, 0},
 }};
 
 const PanelRule* panelOf(int item) {
@@ -51,14 +51,14 @@ void placeAt(tr::Node& panel, tr::Point at) {
 }
 }  // namespace
 
-void level1::glownull() {
+void Level::glownull() {
   for (int n = 1; n <= kItems; ++n) {
     item(n).clearGlow();
     node("invantory.pos" + std::to_string(n))->clearGlow();
   }
 }
 
-void level1::selectFun(tr::Event& e) {
+void Level::selectFun(tr::Event& e) {
   if (dummyObjMc) dummyObjMc->clearGlow();
   glownull();
   auto n = strip_->bar().itemNumber(e.currentTarget->name);
@@ -71,7 +71,7 @@ void level1::selectFun(tr::Event& e) {
   if (panelOf(*n) && !p3) openPanel(*n);
 }
 
-void level1::openPanel(int itemNumber) {
+void Level::openPanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
   p3 = true;
   room::shellcontract::showOphide(true);
@@ -85,7 +85,7 @@ void level1::openPanel(int itemNumber) {
   item(itemNumber).visible = false;  // its slot keeps its glow
 }
 
-void level1::closePanel(int itemNumber) {
+void Level::closePanel(int itemNumber) {
   const PanelRule& rule = *panelOf(itemNumber);
   room::shellcontract::showOphide(false);
   placeAt(*node(rule.panel), kPanelAway);
@@ -120,13 +120,13 @@ void level1::closePanel(int itemNumber) {
   glownull();
 }
 
-void level1::close_fun() { closePanel(3); }
-void level1::close1_fun() { closePanel(6); }
-void level1::close3_fun() { closePanel(7); }
-void level1::close4_fun() { closePanel(8); }
-void level1::close5_fun() { closePanel(13); }
-void level1::close6_fun() { closePanel(15); }
-void level1::close7_fun() { closePanel(16); }
-void level1::close8_fun() { closePanel(1); }
+void Level::close_fun() { closePanel(3); }
+void Level::close1_fun() { closePanel(6); }
+void Level::close3_fun() { closePanel(7); }
+void Level::close4_fun() { closePanel(8); }
+void Level::close5_fun() { closePanel(13); }
+void Level::close6_fun() { closePanel(15); }
+void Level::close7_fun() { closePanel(16); }
+void Level::close8_fun() { closePanel(1); }
 
-}  // namespace room1
+}  // namespace level1

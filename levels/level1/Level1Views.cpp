@@ -1,9 +1,9 @@
 // The scripts of level 1's views: what each view wires on entry and which frames its props are
 // sent to from the level's flags (props rebuilt with the view start on frame 1).
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 
-namespace room1 {
+namespace level1 {
 
 using level1framework::kInput;
 
@@ -13,13 +13,13 @@ void showWhen(tr::Clip& prop, bool flag, int frame) {
   if (flag) prop.gotoAndStop(frame);
 }
 
-void wire(tr::Node& control, level1* level, void (level1::*handler)()) {
+void wire(tr::Node& control, Level* level, void (Level::*handler)()) {
   control.buttonMode = true;
   control.on(kInput, level, handler);
 }
 }  // namespace
 
-void level1::syncRoom() {
+void Level::syncRoom() {
   if (temp[6]) node("thinks6")->visible = false;
   if (temp[17]) node("sc")->visible = false;
   showWhen(*clip("computer_mc"), a[1], 2);
@@ -34,39 +34,39 @@ void level1::syncRoom() {
   showWhen(*clip("berow_mc"), c2, 3);
 }
 
-void level1::closeUpView(int view) {
+void Level::closeUpView(int view) {
   stop();
   auto back = node("bck_btn");
   back->buttonMode = true;
-  back->on(kInput, this, &level1::btn_fun);
+  back->on(kInput, this, &Level::btn_fun);
   switch (view) {
     case 3:
       showWhen(*clip("lamp_mc"), p2, 2);
       break;
     case 6:
-      wire(*node("link_mc"), this, &level1::link_fun);
+      wire(*node("link_mc"), this, &Level::link_fun);
       showWhen(*clip("link_mc"), a[5], 4);
       break;
     case 7: {
-      wire(*node("draw_mc"), this, &level1::draw_fun);
+      wire(*node("draw_mc"), this, &Level::draw_fun);
       auto thing = node("thinks6");
       thing->buttonMode = true;
-      thing->on(kInput, this, &level1::addToinvantory);
+      thing->on(kInput, this, &Level::addToinvantory);
       showWhen(*clip("draw_mc"), a[6], 4);
       if (temp[6]) thing->visible = false;
       break;
     }
     case 8:
-      wire(*node("computer_mc"), this, &level1::com_fun);
+      wire(*node("computer_mc"), this, &Level::com_fun);
       showWhen(*clip("computer_mc"), a[1], 2);
       break;
     case 10:
-      wire(*node("thot_mc"), this, &level1::toti_fun);
+      wire(*node("thot_mc"), this, &Level::toti_fun);
       showWhen(*clip("thot_mc"), a[7], 4);
       break;
     case 11:
-      wire(*node("book_mc"), this, &level1::book_fun);
-      wire(*node("vash_mc"), this, &level1::vash_fun);
+      wire(*node("book_mc"), this, &Level::book_fun);
+      wire(*node("vash_mc"), this, &Level::vash_fun);
       showWhen(*clip("book_mc"), a[2], 2);
       showWhen(*clip("vash_mc"), a[8], 4);
       break;
@@ -76,17 +76,17 @@ void level1::closeUpView(int view) {
     case 13: {
       auto thing = node("thinks17");
       thing->buttonMode = true;
-      thing->on(kInput, this, &level1::addToinvantory);
+      thing->on(kInput, this, &Level::addToinvantory);
       if (temp[17]) thing->visible = false;
       break;
     }
     case 14:
-      wire(*node("paint.paint_mc"), this, &level1::paint_fun);
+      wire(*node("paint.paint_mc"), this, &Level::paint_fun);
       showWhen(*clip("paint.paint_mc"), a[3], 2);
       showWhen(*clip("paint.paint_mc"), p1, 3);
       break;
     case 15:
-      wire(*node("door_mc"), this, &level1::door_fun);
+      wire(*node("door_mc"), this, &Level::door_fun);
       showWhen(*clip("door_mc"), a[15], 4);
       break;
     default:
@@ -94,4 +94,4 @@ void level1::closeUpView(int view) {
   }
 }
 
-}  // namespace room1
+}  // namespace level1

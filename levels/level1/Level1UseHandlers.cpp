@@ -4,10 +4,10 @@
 #include "levels/level1framework/Framework.h"
 #include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "runtime/Fields.h"
 
-namespace room1 {
+namespace level1 {
 
 using level1framework::kInput;
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kSocketCheckMs = 300;
 }
 
-bool level1::useOn(int itemNumber, bool& onceFlag, const char* targetPath, const char* view) {
+bool Level::useOn(int itemNumber, bool& onceFlag, const char* targetPath, const char* view) {
   if (onceFlag || !selected(itemNumber)) return false;
   if (view && currentLabel() != view) return false;
   auto target = clip(targetPath);
@@ -28,23 +28,23 @@ bool level1::useOn(int itemNumber, bool& onceFlag, const char* targetPath, const
 }
 
 // Item 3's panel itself moves on: its frame 2 offers item 20.
-void level1::stick_fun() { useOn(2, a[4], "pan_mc"); }
-void level1::link_fun() { useOn(20, a[5], "link_mc", "s6"); }
-void level1::draw_fun() { useOn(4, a[6], "draw_mc", "s7"); }
-void level1::toti_fun() { useOn(11, a[7], "thot_mc", "s10"); }
-void level1::vash_fun() { useOn(12, a[8], "vash_mc", "s11"); }
-void level1::ring_fun() { useOn(10, a[9], "pan4_mc.ring_mc"); }
-void level1::penda_fun() { useOn(9, a[10], "pan5_mc.penda_mc"); }
-void level1::flower_fun() { useOn(17, a[11], "pan7_mc.flower_mc"); }
+void Level::stick_fun() { useOn(2, a[4], "pan_mc"); }
+void Level::link_fun() { useOn(20, a[5], "link_mc", "s6"); }
+void Level::draw_fun() { useOn(4, a[6], "draw_mc", "s7"); }
+void Level::toti_fun() { useOn(11, a[7], "thot_mc", "s10"); }
+void Level::vash_fun() { useOn(12, a[8], "vash_mc", "s11"); }
+void Level::ring_fun() { useOn(10, a[9], "pan4_mc.ring_mc"); }
+void Level::penda_fun() { useOn(9, a[10], "pan5_mc.penda_mc"); }
+void Level::flower_fun() { useOn(17, a[11], "pan7_mc.flower_mc"); }
 
-void level1::door_fun() {
+void Level::door_fun() {
   if (!useOn(19, a[15], "door_mc", "s15")) return;
   // There is no other way out of "s15": the level ends from here.
   node("bck_btn")->visible = false;
   room::shellcontract::interAdFun();
 }
 
-void level1::Panvar_fun(tr::Event& e) {
+void Level::Panvar_fun(tr::Event& e) {
   auto socket = room::numberAfter(e.currentTarget->name, "c");
   if (!socket) return;
   // Each socket takes one item: c1 item 5, c2 item 18, c3 item 14.
@@ -65,7 +65,7 @@ void level1::Panvar_fun(tr::Event& e) {
   after(kSocketCheckMs, [this] { pg1(); });
 }
 
-void level1::pg1() {
+void Level::pg1() {
   if (!(a[12] && a[13] && a[14])) return;
   clip("pan8_mc")->gotoAndStop(4);
   a[16] = true;
@@ -74,21 +74,21 @@ void level1::pg1() {
 
 // ---- click openers -----------------------------------------------------------------------------
 
-void level1::com_fun() {
+void Level::com_fun() {
   a[1] = true;
   clip("computer_mc")->gotoAndStop(2);
 }
 
-void level1::book_fun() {
+void Level::book_fun() {
   a[2] = true;
   clip("book_mc")->gotoAndStop(2);
 }
 
-void level1::paint_fun() {
+void Level::paint_fun() {
   a[3] = true;
   auto painting = clip("paint.paint_mc");
-  painting->off(kInput, this, &level1::paint_fun);
+  painting->off(kInput, this, &Level::paint_fun);
   painting->gotoAndStop(2);
 }
 
-}  // namespace room1
+}  // namespace level1

@@ -4,18 +4,18 @@
 // lamp). Level 1's form: the wheels answer clicks and are armed as soon as the lock is built; the click that brings every wheel
 // onto its target disarms the lock and asks for an advert whatever the clue, and the success
 // step 100 ms later opens only if the lock's clue has been met by then.
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/puzzles/DialLock.h"
 
-namespace room1 {
+namespace level1 {
 
 using level1framework::kInput;
 
 namespace {
 constexpr int kSuccessDelayMs = 100;
 
-using Flag = bool& (*)(level1&);
+using Flag = bool& (*)(Level&);
 
 struct Success {
   Flag clue;            // the gate, read only in the success step
@@ -50,20 +50,20 @@ puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int>
 }
 
 // Item 1's panel complete: the digits open the painting on item 19.
-const Success kDigits{[](level1& l) -> bool& { return l.a[16]; }, [](level1& l) -> bool& { return l.p1; }, 1,
+const Success kDigits{[](Level& l) -> bool& { return l.a[16]; }, [](Level& l) -> bool& { return l.p1; }, 1,
                       "paint.paint_mc", 3};
 // Item 15's note seen: the letters open the cabinet on item 16.
-const Success kLetters{[](level1& l) -> bool& { return l.p4; }, [](level1& l) -> bool& { return l.c2; }, 15,
+const Success kLetters{[](Level& l) -> bool& { return l.p4; }, [](Level& l) -> bool& { return l.c2; }, 15,
                        "berow_mc.berow1", 3};
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
-const Success kColours{[](level1& l) -> bool& { return l.a[17]; }, [](level1& l) -> bool& { return l.p2; }, 0,
+const Success kColours{[](Level& l) -> bool& { return l.a[17]; }, [](Level& l) -> bool& { return l.p2; }, 0,
                        "lamp_mc", 2};
 
 const puzzles::DialLockRegistration kLocks[] = {
-    {"level1.puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},
-    {"level1.puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters, "thinks16")},
-    {"level1.coloring", wheelLock("n", 4, {3, 3, 4}, kColours)},
+    {"l1_puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},
+    {"l1_puzzle1", wheelLock("num", 26, {2, 12, 21, 5}, kLetters, "thinks16")},
+    {"l1_coloring", wheelLock("n", 4, {3, 3, 4}, kColours)},
 };
 }  // namespace
 
-}  // namespace room1
+}  // namespace level1

@@ -13,20 +13,20 @@ namespace level1framework {
 class Strip;
 }
 
-namespace room1 {
+namespace level1 {
 
 inline constexpr int kItems = 20;     // items obj1 to obj20, things thinks1 to thinks20
 inline constexpr int kHitAreas = 14;  // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
 
-class level1;
+class Level;
 // The level a prop or lock of level 1 belongs to, also once its view was left; null for a node
 // of no level 1.
-level1* levelOf(const tr::Node& node);
+Level* levelOf(const tr::Node& node);
 
-class level1 : public tr::Clip {
+class Level : public tr::Clip {
  public:
-  explicit level1(const tr::Symbol* symbol);
+  explicit Level(const tr::Symbol* symbol);
 
   // ---- framework fields ----
   bool game = false;                    // the once-only part of the start has run
@@ -112,4 +112,4 @@ class level1 : public tr::Clip {
   std::shared_ptr<level1framework::Strip> strip_;
 };
 
-}  // namespace room1
+}  // namespace level1

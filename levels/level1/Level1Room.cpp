@@ -1,15 +1,21 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
-#include "levels/level1/level1.h"
+#include "levels/level1/Level1Room.h"
 
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
 #include "levels/room/Names.h"
 #include "levels/room/WhiteGlow.h"
-#include "runtime/ClassRegistry.h"
+#include "levels/room/Registration.h"
 
-namespace room1 {
+namespace level1 {
 
-TR_REGISTER_CLASS(level1);
+namespace {
+// The shell creates the level by its name.
+const bool registered = [] {
+  room::registerClass("level1", [](const tr::Symbol* s) { return std::make_shared<Level>(s); });
+  return true;
+}();
+}  // namespace
 
 namespace sc = room::shellcontract;
 using level1framework::kInput;
@@ -18,9 +24,9 @@ namespace {
 constexpr int kLevel = 1;
 }  // namespace
 
-level1* levelOf(const tr::Node& node) { return dynamic_cast<level1*>(node.owner()); }
+Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owner()); }
 
-level1::level1(const tr::Symbol* symbol)
+Level::Level(const tr::Symbol* symbol)
     : tr::Clip(symbol),
       glow(room::selectedItemGlow()),
       glow1(room::selectedSlotGlow()),
@@ -34,7 +40,7 @@ level1::level1(const tr::Symbol* symbol)
     addFrameScript("s" + std::to_string(view), [this, view] { closeUpView(view); });
 }
 
-void level1::exposeFields() {
+void Level::exposeFields() {
   auto& f = fields();
   f.expose("game", game);
   f.expose("p3", p3);
@@ -60,25 +66,25 @@ void level1::exposeFields() {
 
 // ---- the start ---------------------------------------------------------------------------------
 
-void level1::startFunc() {
+void Level::startFunc() {
   sc::showOphide(false);
   if (game) return;
   sc::startClock(kLevel);
   strip_->start();
   node("stop_mc")->visible = false;
   game = true;
-  for (int n = 1; n <= kItems; ++n) item(n).on(kInput, this, &level1::selectFun);
+  for (int n = 1; n <= kItems; ++n) item(n).on(kInput, this, &Level::selectFun);
 }
 
-void level1::hitFunC() {
+void Level::hitFunC() {
   for (int n = 1; n <= kHitAreas; ++n) {
     auto area = node("hit" + std::to_string(n));
     area->buttonMode = true;
-    area->on(kInput, this, &level1::hitfun);
+    area->on(kInput, this, &Level::hitfun);
   }
 }
 
-void level1::hitfun(tr::Event& e) {
+void Level::hitfun(tr::Event& e) {
   auto n = room::numberAfter(e.currentTarget->name, "hit");
   if (!n || *n < 1 || *n > kHitAreas) return;
   // Hit area 1 leads to the colour lock's clue.
@@ -86,21 +92,21 @@ void level1::hitfun(tr::Event& e) {
   gotoAndStop("s" + std::to_string(*n + 1));
 }
 
-void level1::btn_fun() { gotoAndStop(kRoom); }
+void Level::btn_fun() { gotoAndStop(kRoom); }
 
-void level1::roomView() {
+void Level::roomView() {
   stop();
   startFunc();
   hitFunC();
-  strip_->arrows().arm(this, &level1::Next_fun, &level1::prav_fun);
+  strip_->arrows().arm(this, &Level::Next_fun, &Level::prav_fun);
   syncRoom();
 }
 
 // ---- the end -----------------------------------------------------------------------------------
 
-void level1::tweeningFunc() {
+void Level::tweeningFunc() {
   sc::stopClock(kLevel);
   after(level1framework::kEndDelayMs, [] { sc::showEndPage(level1framework::kEndPage); });
 }
 
-}  // namespace room1
+}  // namespace level1
