@@ -131,6 +131,8 @@ void Level::actOn(const Check& c) {
 void Level::applySend(const Send& s) {
   if (s.alpha)
     node(s.path)->setAlpha(*s.alpha);
+  else if (s.plays)
+    clip(s.path)->gotoAndPlay(s.frame);
   else
     clip(s.path)->gotoAndStop(s.frame);
 }

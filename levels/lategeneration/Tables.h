@@ -80,11 +80,12 @@ enum class Spend {
   Hide,    // hidden in the slot it keeps (a reusable item)
 };
 
-// A child of the view shown (a path) to a frame, or to an alpha.
+// A child of the view shown (a path) to a frame, or played on from it, or to an alpha.
 struct Send {
   std::string path{};
   int frame = 0;
   std::optional<double> alpha{};
+  bool plays = false;
 };
 
 // A check of the level `delayMs` after a use: once every flag of `all` is set (and the count
