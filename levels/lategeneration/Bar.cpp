@@ -93,13 +93,17 @@ void Level::runRule(const UseRule& rule, tr::Node& spot) {
 void Level::runCheck(const Check& c) {
   if (!progress.all(c.all)) return;
   if (c.removes) removeItem(c.removes);
-  for (const auto& s : c.sends) applySend(s);
+  for (const auto& s : c.sends)
+    if (!c.sendsWhereShown || node(s.path)) applySend(s);
   if (!c.view.empty()) goView(c.view);
+  if (c.interAdFun) room::shellcontract::interAdFun();
 }
 
 void Level::applySend(const Send& s) {
   if (s.alpha)
     node(s.path)->setAlpha(*s.alpha);
+  else if (s.plays)
+    clip(s.path)->gotoAndPlay(s.frame);
   else
     clip(s.path)->gotoAndStop(s.frame);
 }

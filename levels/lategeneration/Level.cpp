@@ -33,6 +33,7 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
   glow = room::selectedItemGlow();
   glow1 = room::selectedSlotGlow();
   for (const auto& f : tables_->flags) progress.declare(f);
+  for (const auto& c : tables_->counts) progress.declareCount(c);
   exposeFields();
 
   // One entry script per view; a view the tables don't list only shows the back button.

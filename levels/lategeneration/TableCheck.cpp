@@ -9,7 +9,7 @@ namespace {
 
 class Checker : room::TableChecker {
  public:
-  Checker(const RoomTables& t, const room::SceneView& scene) : TableChecker(scene, t.flags, {}, t.items), t_(t) {}
+  Checker(const RoomTables& t, const room::SceneView& scene) : TableChecker(scene, t.flags, t.counts, t.items), t_(t) {}
 
   std::vector<std::string> run() {
     barItems(kBar);

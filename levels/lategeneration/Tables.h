@@ -76,21 +76,26 @@ enum class Spend {
   Hide,    // hidden in the slot it keeps (a reusable item)
 };
 
-// A child of the view shown (a path) to a frame, or to an alpha.
+// A child of the view shown (a path) to a frame, or to an alpha; played on from the frame where
+// it `plays` (a played animation started by a use).
 struct Send {
   std::string path{};
   int frame = 0;
   std::optional<double> alpha{};
+  bool plays = false;
 };
 
 // A check of the level `delayMs` after a use: once every flag of `all` is set, item `removes`
-// leaves the bar, the level goes to `view`, the children of `sends` go to their frames.
+// leaves the bar, the level goes to `view`, the children of `sends` go to their frames (where
+// `sendsWhereShown`, only those the view shown then holds) and the interstitial is asked for.
 struct Check {
   int delayMs = 0;
   FlagNames all{};
   int removes = 0;
   std::string view{};
   std::vector<Send> sends{};
+  bool sendsWhereShown = false;
+  bool interAdFun = false;
 };
 
 // Use rule: one of `items` selected and hot spot `hotspot` pressed. Its flag is set, the
@@ -121,6 +126,8 @@ struct RoomTables {
   std::vector<UseRule> useRules{};
   std::vector<FreeFun> freefuns{};
   std::vector<FlagFamily> flags{};
+  // The level's counts ("cnt1"), 0 at start.
+  std::vector<std::string> counts{};
 };
 
 }  // namespace lategeneration
