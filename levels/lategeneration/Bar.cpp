@@ -124,13 +124,16 @@ void Level::runCheck(const Check& c) {
 
 void Level::actOn(const Check& c) {
   if (c.removes) removeItem(c.removes);
-  for (const auto& s : c.sends) applySend(s);
+  for (const auto& s : c.sends)
+    if (!c.sendsWhereShown || node(s.path)) applySend(s);
   if (!c.view.empty()) goView(c.view);
 }
 
 void Level::applySend(const Send& s) {
   if (s.alpha)
     node(s.path)->setAlpha(*s.alpha);
+  else if (s.plays)
+    clip(s.path)->gotoAndPlay(s.frame);
   else
     clip(s.path)->gotoAndStop(s.frame);
 }
