@@ -124,7 +124,8 @@ void Level::runCheck(const Check& c) {
 
 void Level::actOn(const Check& c) {
   if (c.removes) removeItem(c.removes);
-  for (const auto& s : c.sends) applySend(s);
+  for (const auto& s : c.sends)
+    if (!c.sendsWhereShown || node(s.path)) applySend(s);
   if (!c.view.empty()) goView(c.view);
 }
 

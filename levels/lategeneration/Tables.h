@@ -80,7 +80,8 @@ enum class Spend {
   Hide,    // hidden in the slot it keeps (a reusable item)
 };
 
-// A child of the view shown (a path) to a frame, or played on from it, or to an alpha.
+// A child of the view shown (a path) to a frame, or to an alpha; played on from the frame where
+// it `plays` (a played animation started by a use).
 struct Send {
   std::string path{};
   int frame = 0;
@@ -90,9 +91,10 @@ struct Send {
 
 // A check of the level `delayMs` after a use: once every flag of `all` is set (and the count
 // `count` is `countIs`, where one is named), item `removes` leaves the bar, the level goes to
-// `view`, the children of `sends` go to their frames. A check that decides at the use tests there
-// and then, asks for the interstitial at once when it passes, and acts `delayMs` later whatever
-// happens meanwhile (at once for 0).
+// `view`, the children of `sends` go to their frames (where `sendsWhereShown`, only those the view
+// shown then holds). A check that decides at the use tests there and then, asks for the
+// interstitial at once when it passes, and acts `delayMs` later whatever happens meanwhile (at
+// once for 0).
 struct Check {
   int delayMs = 0;
   FlagNames all{};
@@ -102,6 +104,7 @@ struct Check {
   std::string count{};
   int countIs = 0;
   bool decidesAtUse = false;
+  bool sendsWhereShown = false;
   bool interAdFun = false;
 };
 

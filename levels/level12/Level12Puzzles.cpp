@@ -1,6 +1,7 @@
 // Level 12's puzzles: the memory board on place28 and the two dial locks, one in item 3's panel
 // beside kl, one in "zoom14" behind the cabinet's compartment.
 #include "levels/lategeneration/Generation.h"
+#include "levels/lategeneration/Rows.h"
 #include "levels/puzzles/DialLock.h"
 #include "levels/puzzles/MemoryBoard.h"
 #include "levels/room/PuzzleHooks.h"
@@ -9,17 +10,14 @@ namespace {
 
 using lategeneration::kPuzzleStepMs;
 using lategeneration::kStepMs;
-using puzzles::StepReach;
 
+// The generation's dial lock, armed a puzzle step after it is built and acting a step after its
+// solving press.
 puzzles::DialLockRows lock(int states, std::vector<int> targets, puzzles::Gate gate, puzzles::PuzzleStep success) {
-  return {.pieces = "s",
-          .states = states,
-          .targets = std::move(targets),
-          .gate = std::move(gate),
-          .armDelayMs = kPuzzleStepMs,
-          .successDelayMs = kStepMs,
-          .success = std::move(success),
-          .reach = StepReach::OnlyWhileShown};
+  auto rows = lategeneration::dialLock(std::move(targets), states, std::move(gate), std::move(success));
+  rows.armDelayMs = kPuzzleStepMs;
+  rows.successDelayMs = kStepMs;
+  return rows;
 }
 
 // shr2's success plays kl, its neighbour in the panel's content, which then offers item 4.

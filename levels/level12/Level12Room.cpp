@@ -2,12 +2,14 @@
 // the late generation. Its props set themselves up from the flags, so its views only wire their
 // loose things and links. Its tables: views, item panels, use rules, the drop of item 4.
 #include "levels/lategeneration/Level.h"
+#include "levels/lategeneration/Rows.h"
 
 namespace {
 
 using lategeneration::Check;
 using lategeneration::Count;
 using lategeneration::Face;
+using lategeneration::hide;
 using lategeneration::Panel;
 using lategeneration::RoomTables;
 using lategeneration::Send;
@@ -17,10 +19,6 @@ using lategeneration::View;
 using room::operator+;
 
 std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-
-Sync hide(std::string path, room::FlagNames when) {
-  return {.path = std::move(path), .when = std::move(when), .hides = true};
-}
 
 // Flags named prefix + from .. prefix + to.
 room::FlagNames range(const char* prefix, int from, int to) {
@@ -37,7 +35,7 @@ std::vector<Sync> roomView() {
   std::vector<Sync> rows{hide("thing13", {"th13"})};
   for (int k = 22; k <= 37; ++k) rows.push_back(hide(n("thing", k), {n("th", k)}));
   rows.push_back(hide("cup.thing3", {"th3"}));
-  rows.push_back({.path = "cup.cyy", .frame = 2, .when = {"pan3"}});
+  rows.push_back(lategeneration::to("cup.cyy", 2, {"pan3"}));
   return rows;
 }
 
