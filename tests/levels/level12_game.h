@@ -47,6 +47,14 @@ class Level12Game : public testsupport::PlayedGame {
     for (int i = 0; i < times; ++i) press(piece);
   }
   void back() { press("back_btn"); }
+  // Item N put into the bar as its thing would, for cases that start later in the chain.
+  void give(int item) {
+    flag("th" + std::to_string(item)) = true;
+    level().addstorage(item);
+    level().move_inv();
+  }
+  // Item N holds a slot of the bar.
+  bool inBar(int item) { return level().bar().holdsItsSlot(item); }
   // The memory board solved pair by pair, read from the tiles' faces.
   void solveBoard();
   // The tiles of the board holding `face`.
