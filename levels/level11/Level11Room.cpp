@@ -160,7 +160,7 @@ RoomTables tables11() {
                    {.n = 3, .flag = "open3", .guard = "fr3", .item = 13},
                    {.n = 4, .flag = "open4", .guard = "fr4", .item = 17}},
       .flags = {{"th", 21}, {"use", 13}, {"open", 4}, {"gap", 0}, {"gap", 77}, {"a", 19}, {"fr", 4}},
-      .counts = {"cnt1"},
+      .counts = {{.name = "cnt1"}},
   };
 }
 
