@@ -85,7 +85,7 @@ class Level : public tr::Clip, public room::Room {
   void selectfun(tr::Event& e);
   void hitobject(tr::Event& e);
   void stobjfixed(bool fixed);
-  void removeItem(int item);
+  void removeItem(int item) override;
 
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
