@@ -193,6 +193,20 @@ TEST(Level12Locks, Shr2PlaysKlEvenWhenThePanelIsClosedAndKlOffersItem4) {
   EXPECT_TRUE(g.flag("fr3"));
 }
 
+TEST(Level12Locks, Shr2IsArmed100MsAfterTheLevelIsBuilt) {
+  Level12Game g;  // the level was built 10 ms ago, with item 3's panel and its lock
+  auto piece = g.level().node("panel3.objj.shr2.s1");
+  g.wait(89);
+  EXPECT_FALSE(piece->buttonMode);
+  g.wait(1);
+  EXPECT_TRUE(piece->buttonMode);
+  // The level's fields read by their names, as the driver shows them.
+  EXPECT_EQ(g.get("bgClip.mcc"), "0");
+  EXPECT_EQ(g.get("bgClip.pyvar6"), "1");
+  EXPECT_EQ(g.get("bgClip.myvar12"), "1");
+  EXPECT_EQ(g.get("bgClip.pan3"), "false");
+}
+
 TEST(Level12Locks, Shr3IsArmed100MsAfterItsViewIsEntered) {
   Level12Game g;
   g.press("hit9");
