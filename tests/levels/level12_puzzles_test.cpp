@@ -75,6 +75,26 @@ TEST_F(Level12MemoryBoard, AMismatchTurnsTheWholeBoardDown100MsLaterAndArmsItAga
   EXPECT_EQ(frame(1), "2");  // armed again
 }
 
+TEST_F(Level12MemoryBoard, APairMadeWithinTheResetStaysDownWithoutHandlersUntilTheNextMismatch) {
+  pressTile(1);
+  pressTile(2);
+  g.wait(50);
+  pressTile(3);
+  pressTile(9);
+  EXPECT_EQ(frame(3), "4");
+  g.wait(50);
+  EXPECT_EQ(frame(3), "1");
+  EXPECT_EQ(frame(9), "1");
+  pressTile(3);
+  EXPECT_EQ(frame(3), "1");  // no handler: the finger changes nothing
+  EXPECT_EQ(g.get("bgClip.place28.shr1.countt"), "false");
+  pressTile(4);
+  pressTile(5);  // a mismatch arms the whole board again
+  g.wait(100);
+  pressTile(3);
+  EXPECT_EQ(frame(3), "4");
+}
+
 TEST_F(Level12MemoryBoard, TheSixthPairAsksForTheAdvertAndOpensTheCupboard300MsLater) {
   pairs(1, 6);
   EXPECT_EQ(g.interstitials(), 1);
