@@ -401,10 +401,10 @@ TEST_P(SceneLayout, NothingLiesUnderTheAdvertBanner) {
 // An open item panel dims the room as the options panel does: its first child is a dimmer as
 // large as the stage in the options panel's colour, a picture only, drawn over everything of the
 // view but the bar and its page arrows, which stay bright and usable over it. Opened (its dimmer
-// on the stage), the panel lies on the stage, clear of the bar.
+// on the stage), the panel lies on the stage, centred, clear of the bar.
 class LevelLayout : public SceneLayout {};
 
-TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomButNotTheBarAndLiesClearOfIt) {
+TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomButNotTheBarAndLiesCentredClearOfIt) {
   const auto dim = optionsDim();
   ASSERT_TRUE(dim) << "the shell has no stopPanel";
   std::vector<std::string> faults;
@@ -429,15 +429,20 @@ TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomButNotTheBarAndLiesClearOfIt) {
                          ": its first child is no stage-sized dimmer in the options panel's colour, placed hitThrough");
         continue;
       }
+      double left = kStage.w, right = 0;
       for (std::size_t k = d + 1; k < pieces.size(); ++k) {
         if (!testsupport::holds(pieces, static_cast<int>(i), static_cast<int>(k)) || !showsSomething(pieces[k]))
           continue;
         tr::Rect opened = pieces[k].rect;
         opened.x -= pieces[d].rect.x, opened.y -= pieces[d].rect.y;
+        left = std::min(left, opened.x), right = std::max(right, opened.x + opened.w);
         if (!inside(opened, kStage) || overlap(opened, kBarPlace))
           faults.push_back(where(v, pieces[k], pieces[k].firstFrame, "") +
                            ": lies off the stage or over the bar once opened");
       }
+      if (std::abs((left + right) / 2 - kStage.w / 2) > 1)
+        faults.push_back(where(v, panel, panel.firstFrame, "") + ": spans x " + std::to_string(std::lround(left)) +
+                         " to " + std::to_string(std::lround(right)) + " once opened, not centred on the stage");
       for (std::size_t j = 1; j < pieces.size(); ++j) {
         const ViewPiece& q = pieces[j];
         if (j == i || testsupport::holds(pieces, static_cast<int>(i), static_cast<int>(j)) || !onStage(q) ||
