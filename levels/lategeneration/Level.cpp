@@ -94,7 +94,9 @@ void Level::showCover(bool shown) { node(tables_->animationCover)->visible = sho
 tr::Ref<tr::Clip> Level::itemClip(int item) {
   auto clip = bar_.itemClip(item);
   if (!tables_->iconOnChild) return clip;
-  return clip->clip(kContentPrefix + std::to_string(item));
+  // An item without a child of its own has its icon state on itself.
+  auto icon = clip->clip(kContentPrefix + std::to_string(item));
+  return icon ? icon : clip;
 }
 
 void Level::showBack(bool shown) { node(kBackButton)->visible = shown; }

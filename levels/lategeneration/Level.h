@@ -83,7 +83,7 @@ class Level : public tr::Clip, public room::Room {
   void stobjfixed(bool fixed);
   void freeobject();
   // Item N leaves the bar: hidden, its slot freed, the bar compacted.
-  void removeItem(int item);
+  void removeItem(int item) override;
 
   // ---- item panels ----
   void closePanel(int item);  // close3func, close4func, ...: the click of closeN
