@@ -234,6 +234,80 @@ INSTANTIATE_TEST_SUITE_P(
         SyncCase{"clock_played", {"use13"}, "bg1", "hep", "175", "ky", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Level11Timings, TheStartComes20MsAfterTheTileAndTheClockTicksASecondLater) {
+  testsupport::PlayedGame g;
+  g.wait(4500);
+  g.pressTile(11);
+  g.wait(19);
+  EXPECT_NE(g.get("bgClip.gamestart"), "true");
+  g.wait(1);
+  EXPECT_EQ(g.get("bgClip.gamestart"), "true");
+  g.wait(999);
+  EXPECT_EQ(g.get("timeCount11"), "0");
+  g.wait(1);
+  EXPECT_EQ(g.get("timeCount11"), "1");
+}
+
+TEST(Level11Timings, APanelSlidesInAndOutInHalfASecond) {
+  Level11Game g;
+  take(g, 5);
+  g.press("storagedevice.stobj5");
+  // The tween moves with the display's frames: in place on the first frame from 500 ms on.
+  g.wait(450);
+  EXPECT_NE(g.get("bgClip.panel5.x"), "640");
+  g.wait(84);
+  EXPECT_EQ(g.get("bgClip.panel5.x"), "640");
+  g.click("panel5.close5");
+  g.wait(450);
+  EXPECT_NE(g.get("bgClip.panel5.x"), "-1789.4");
+  g.wait(84);
+  EXPECT_EQ(g.get("bgClip.panel5.x"), "-1789.4");
+}
+
+// A use starts its prop's steps under stop_mc, 300 ms a step, to the frame that offers its item.
+struct StepCase {
+  const char* name;
+  int item;
+  std::string view, spot, prop;
+  int end, ms;
+  std::string thing;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class Level11Steps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Level11Steps, TheEndFrameComesOnTimeAndLiftsTheCover) {
+  const auto& c = GetParam();
+  Level11Game g;
+  take(g, c.item);
+  if (!c.view.empty()) g.level().goView(c.view);
+  if (c.item == 16) {
+    g.open(16);
+    g.click(c.spot);
+  } else {
+    g.use(c.item, c.spot);
+  }
+  EXPECT_EQ(g.frameOf(c.prop), "2");
+  g.wait(c.ms - 1);
+  EXPECT_TRUE(g.shown("stop_mc"));
+  EXPECT_EQ(g.frameOf(c.prop), std::to_string(c.end - 1));
+  g.wait(1);
+  EXPECT_EQ(g.frameOf(c.prop), std::to_string(c.end));
+  EXPECT_FALSE(g.shown("stop_mc"));
+  g.press(c.prop + "." + c.thing);
+  EXPECT_TRUE(g.flag("th" + c.thing.substr(5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, Level11Steps,
+    ::testing::Values(StepCase{"tea_caddy", 1, "zoom2", "hitstobj1", "cup", 4, 600, "thing2"},
+                      StepCase{"right_drawer", 11, "zoom7", "hitstobj7", "draw2", 5, 900, "thing12"},
+                      StepCase{"drum", 12, "zoom16", "hitstobj8", "drum", 8, 1800, "thing13"},
+                      StepCase{"chest", 14, "zoom19", "hitstobj9", "box", 5, 900, "thing16"},
+                      StepCase{"puzzle_box", 16, "", "panel16.obj16.ket", "panel16.obj16", 6, 1200, "thing17"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The close of item N's panel after `flags`: content and icon frames, and the item kept or not.
 struct StageCase {
   const char* name;
