@@ -15,6 +15,8 @@ inline constexpr room::shellcontract::EndPage kEndPage = room::shellcontract::En
 // A step of a prop's animation.
 inline constexpr int kStepMs = 400;
 
+// The inventory bar.
+inline constexpr const char* kBar = "storagedevice";
 // The bar's page arrows and their covers, which answer presses.
 inline constexpr const char* kNextArrow = "next_inv";
 inline constexpr const char* kPrevArrow = "prev_inv";

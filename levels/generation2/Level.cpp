@@ -5,6 +5,7 @@
 #include "levels/generation2/Generation.h"
 #include "levels/generation2/TableCheck.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
 
 namespace generation2 {
 
@@ -102,13 +103,7 @@ void Level::startGame() {
   pages().start();
   gamestart = true;
   selected.reset();
-  bar().recordHomes();
-  bar().clear();
-  for (int n = 1; n <= rooms_->items; ++n) {
-    auto item = bar().itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar(), this, &Level::selectfun);
 }
 
 void Level::addstoragefunction(tr::Event& e) {

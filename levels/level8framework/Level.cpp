@@ -2,23 +2,14 @@
 // the end.
 #include "levels/level8framework/Level.h"
 
-#include <stdexcept>
-
 #include "levels/level8framework/Framework.h"
 #include "levels/level8framework/TableCheck.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
 #include "levels/room/WhiteGlow.h"
 
 namespace level8framework {
-
-namespace {
-tr::Clip& barOf(tr::Clip& level) {
-  auto bar = level.clip(kBar);
-  if (!bar) throw std::logic_error(std::string("the level's artwork has no inventory bar '") + kBar + "'");
-  return *bar.get();
-}
-}  // namespace
 
 room::SlotBarShape barShape(const LevelTables& t) {
   room::SlotBarShape s;
@@ -34,7 +25,7 @@ room::SlotBarShape barShape(const LevelTables& t) {
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const LevelTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
-      bar_(barOf(*this), barShape(*tables_)),
+      bar_(room::barIn(*this, kBar), barShape(*tables_)),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Click),
       paged_(bar_, arrows_),
       given_(static_cast<std::size_t>(tables_->items) + 1, false) {
@@ -72,13 +63,7 @@ void Level::startFunc() {
   paged_.start();
   room::shellcontract::showOphide(false);
   room::shellcontract::startClock(tables_->level);
-  bar_.recordHomes();
-  bar_.clear();
-  for (int n = 1; n <= tables_->items; ++n) {
-    auto item = bar_.itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar_, this, &Level::selectfun);
 }
 
 // The exit view: the store is written before the score is worked out.
@@ -92,10 +77,7 @@ void Level::endEntry() {
 
 void Level::hjk() { tweeningFunc1(); }
 
-void Level::tweeningFunc1() {
-  room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
-}
+void Level::tweeningFunc1() { room::endRoutine(*this, tables_->level, kEndDelayMs, kEndPage); }
 
 void Level::showCover(bool shown) { node(kCover)->visible = shown; }
 
