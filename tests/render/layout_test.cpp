@@ -34,6 +34,7 @@ constexpr double kMinCaptionPx = 14;
 constexpr double kMinContrast = 4.5;
 const tr::Rect kBanner{480, 670, 320, 50};  // the advert strip: 320 x 50 points at the bottom centre
 const tr::Rect kStage{0, 0, tr::kStageWidth, tr::kStageHeight};
+const tr::Rect kBarPlace{205, 567, 670, 100};  // the bar with its page arrows, the same in every level
 constexpr const char* kShell = "Mainclass";
 
 const tr::SymbolLibrary& shippedScenes() {
@@ -57,6 +58,12 @@ std::vector<std::string> checkedScenes() {
     std::string name = "level" + std::to_string(n);
     if (tr::ClassRegistry::global().find(name) && shippedScenes().find(name)) names.push_back(name);
   }
+  return names;
+}
+
+std::vector<std::string> checkedLevels() {
+  auto names = checkedScenes();
+  names.erase(names.begin());  // the shell
   return names;
 }
 
@@ -159,6 +166,36 @@ bool isMask(const std::vector<ViewPiece>& pieces, int j) {
     if (!sameColour) return false;
   }
   return true;
+}
+
+bool inside(const tr::Rect& a, const tr::Rect& b) {
+  return a.x >= b.x - 0.5 && a.y >= b.y - 0.5 && a.x + a.w <= b.x + b.w + 0.5 && a.y + a.h <= b.y + b.h + 0.5;
+}
+
+// A clip of the level that holds a child of that name: the bar holds its slot `pos1`.
+int levelChildHolding(const std::vector<ViewPiece>& pieces, const std::string& name) {
+  for (const ViewPiece& p : pieces)
+    if (p.parent > 0 && pieces[static_cast<std::size_t>(p.parent)].parent == 0 && p.placement->name == name)
+      return p.parent;
+  return -1;
+}
+
+// An item panel: a clip of the level parked off the stage until it is opened, holding its close
+// button (`close1`, `close_mc`, `closeMc5`, ...).
+bool isItemPanel(const std::vector<ViewPiece>& pieces, std::size_t i) {
+  const ViewPiece& p = pieces[i];
+  bool parked = p.rect.empty() ? !kStage.contains({p.rect.x, p.rect.y}) : !onStage(p);
+  if (p.parent != 0 || p.isText() || !parked) return false;
+  for (std::size_t k = i + 1; k < pieces.size(); ++k)
+    if (pieces[k].parent == static_cast<int>(i) && pieces[k].placement->name.starts_with("close")) return true;
+  return false;
+}
+
+// How the options panel dims the game: the fill of the shell's `stopPanel`.
+std::optional<tr::Color> optionsDim() {
+  for (const tr::Placement& pl : shippedScenes().find(kShell)->placements)
+    if (pl.name == "stopPanel") return shippedScenes().find(pl.symbol)->frames[0].look.fill;
+  return std::nullopt;
 }
 
 class SceneLayout : public ::testing::TestWithParam<std::string> {
@@ -361,6 +398,84 @@ TEST_P(SceneLayout, NothingLiesUnderTheAdvertBanner) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " shapes under the banner:" << report(faults);
 }
 
+// An open item panel dims the room as the options panel does: its first child is a dimmer as
+// large as the stage in the options panel's colour, a picture only, drawn over everything of the
+// view but the bar and its page arrows, which stay bright and usable over it. Opened (its dimmer
+// on the stage), the panel lies on the stage, clear of the bar.
+class LevelLayout : public SceneLayout {};
+
+TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomButNotTheBarAndLiesClearOfIt) {
+  const auto dim = optionsDim();
+  ASSERT_TRUE(dim) << "the shell has no stopPanel";
+  std::vector<std::string> faults;
+  int panels = 0;
+  for (const View& v : views()) {
+    const std::vector<ViewPiece>& pieces = v.pieces;
+    int bar = levelChildHolding(pieces, "pos1");
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      if (!isItemPanel(pieces, i)) continue;
+      ++panels;
+      const ViewPiece& panel = pieces[i];
+      std::size_t d = i + 1;  // its first child in drawing order
+      while (d < pieces.size() && pieces[d].parent != static_cast<int>(i)) ++d;
+      auto dims = [&](const ViewPiece& q) {
+        if (q.isText() || !q.placement->hitThrough || !isBackdrop(q)) return false;
+        for (int f = q.firstFrame; f <= q.lastFrame; ++f)
+          if (q.look(f).fill != dim || !q.look(f).caption.empty()) return false;
+        return true;
+      };
+      if (d == pieces.size() || !dims(pieces[d])) {
+        faults.push_back(where(v, panel, panel.firstFrame, "") +
+                         ": its first child is no stage-sized dimmer in the options panel's colour, placed hitThrough");
+        continue;
+      }
+      for (std::size_t k = d + 1; k < pieces.size(); ++k) {
+        if (!testsupport::holds(pieces, static_cast<int>(i), static_cast<int>(k)) || !showsSomething(pieces[k]))
+          continue;
+        tr::Rect opened = pieces[k].rect;
+        opened.x -= pieces[d].rect.x, opened.y -= pieces[d].rect.y;
+        if (!inside(opened, kStage) || overlap(opened, kBarPlace))
+          faults.push_back(where(v, pieces[k], pieces[k].firstFrame, "") +
+                           ": lies off the stage or over the bar once opened");
+      }
+      for (std::size_t j = 1; j < pieces.size(); ++j) {
+        const ViewPiece& q = pieces[j];
+        if (j == i || testsupport::holds(pieces, static_cast<int>(i), static_cast<int>(j)) || !onStage(q) ||
+            !showsSomething(q))
+          continue;
+        bool ofBar = inside(q.rect, kBarPlace) &&
+                     (q.parent == 0 || (bar > 0 && testsupport::holds(pieces, bar, static_cast<int>(j))));
+        if (j > d && !ofBar)
+          faults.push_back(where(v, q, q.firstFrame, "") + ": drawn over the dimmer of " + panel.path + ", not dimmed");
+        if (j < d && ofBar)
+          faults.push_back(where(v, q, q.firstFrame, "") + ": under the dimmer of " + panel.path +
+                           ", looks out of use");
+      }
+    }
+  }
+  EXPECT_GT(panels, 0) << "no item panel found: parked off the stage, holding its close button";
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults of the item panels:" << report(faults);
+}
+
+// The bar stands where it stands in every level: what it shows of itself lies in its place.
+TEST_P(LevelLayout, TheBarStandsInItsPlace) {
+  std::vector<std::string> faults;
+  for (const View& v : views()) {
+    int bar = levelChildHolding(v.pieces, "pos1");
+    ASSERT_GT(bar, 0) << v.name << ": no bar (a clip of the level holding the slot pos1)";
+    for (std::size_t j = static_cast<std::size_t>(bar) + 1; j < v.pieces.size(); ++j) {
+      const ViewPiece& q = v.pieces[j];
+      if (testsupport::holds(v.pieces, bar, static_cast<int>(j)) && onStage(q) && showsSomething(q) &&
+          !inside(q.rect, kBarPlace))
+        faults.push_back(where(v, q, q.firstFrame, "") + ": outside the bar's place");
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " pieces of the bar out of place:" << report(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayout, ::testing::ValuesIn(checkedLevels()),
+                         [](const auto& info) { return info.param; });
+
 // Every thing the player can press where it is shown that a finger at its centre cannot reach
 // because another pressable thing takes the touch there, a line each. A thing under a cover that
 // takes touches and does nothing (a disabled arrow, a modal layer's dimmer) waits for its turn,
@@ -410,11 +525,8 @@ TEST_P(LevelReach, EveryPressableThingTakesAFingerAtItsCentreInEveryView) {
                               << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReach, ::testing::ValuesIn([] {
-                           auto names = checkedScenes();
-                           names.erase(names.begin());  // the shell's pages: below
-                           return names;
-                         }()),
+// The shell's pages: below.
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReach, ::testing::ValuesIn(checkedLevels()),
                          [](const auto& info) { return info.param; });
 
 TEST(ShellReach, EveryPressableThingOnThePagesAndPanelsTakesAFingerAtItsCentre) {
