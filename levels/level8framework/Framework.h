@@ -24,6 +24,10 @@ inline constexpr const char* kBack = "back_btn";
 inline constexpr const char* kRoomView = "bg1";
 // Room hit areas: hitN.
 inline constexpr const char* kHitPrefix = "hit";
+// The operations of the framework itself that a child can be armed with: taking a thing, using the
+// selected item on a hot spot.
+inline constexpr const char* kTakeOperation = "addToInventory";
+inline constexpr const char* kUseOperation = "hitObject";
 // Close buttons of the item panels: closeMcN.
 inline constexpr const char* kClosePrefix = "closeMc";
 

@@ -123,9 +123,9 @@ bool Level::runOperation(std::string_view name) {
 
 void Level::armWith(tr::Node& node, const std::string& operation) {
   node.buttonMode = true;
-  if (operation == "addToInventory") {
+  if (operation == kTakeOperation) {
     node.on(tr::Ev::Press, this, &Level::addToInventory);
-  } else if (operation == "hitObject") {
+  } else if (operation == kUseOperation) {
     node.on(tr::Ev::Press, this, &Level::hitObject);
   } else if (tables_->operations.count(operation)) {
     node.on(tr::Ev::Press, operationKey(operation), [this, operation](tr::Event&) { runOperation(operation); });
@@ -135,9 +135,9 @@ void Level::armWith(tr::Node& node, const std::string& operation) {
 }
 
 void Level::disarmOf(tr::Node& node, const std::string& operation) {
-  if (operation == "addToInventory")
+  if (operation == kTakeOperation)
     node.off(tr::Ev::Press, this, &Level::addToInventory);
-  else if (operation == "hitObject")
+  else if (operation == kUseOperation)
     node.off(tr::Ev::Press, this, &Level::hitObject);
   else
     node.off(tr::Ev::Press, operationKey(operation));
