@@ -5,6 +5,7 @@
 #include "levels/generation1/TableCheck.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 #include "levels/room/WhiteGlow.h"
 #include "runtime/Runtime.h"
 
@@ -30,12 +31,9 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
   exposeFields();
 
   // One entry script per view; a view the tables don't list only shows the back button.
-  views_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  views_ = room::viewsByFrame(*symbol, tables_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = views_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : tables_->views)
-      if (v.label == view.label) view = v;
+    const View& view = views_[static_cast<std::size_t>(frame)];
     if (frame == 1)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else

@@ -6,6 +6,7 @@
 #include "levels/generation2/TableCheck.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 
 namespace generation2 {
 
@@ -31,12 +32,9 @@ std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : generation1::Level(symbol, kept(*tables)), rooms_(std::move(tables)) {
   // This generation's entry scripts take the place of the first generation's.
-  entries_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  entries_ = room::viewsByFrame(*symbol, rooms_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = entries_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : rooms_->views)
-      if (v.label == view.label) view = v;
+    const View& view = entries_[static_cast<std::size_t>(frame)];
     if (frame == 1)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else

@@ -20,7 +20,7 @@ void Level::openPanel(const Panel& p) {
   bar().itemClip(p.item)->visible = false;
   auto panel = node(kPanelPrefix + std::to_string(p.item));
   panel->visible = true;
-  panel->tween({{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}}, kPanelMotion.inMs);
+  kPanelMotion.slideIn(*panel);
   auto close = panel->node(kCloseButton);
   close->buttonMode = true;
   // One close handler, however often the panel opens.
@@ -36,7 +36,7 @@ void Level::closefunc(tr::Event& e) {
 void Level::closePanel(const Panel& p) {
   room::shellcontract::showOphide(false);
   auto panel = node(kPanelPrefix + std::to_string(p.item));
-  panel->tween({{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}}, kPanelMotion.outMs);
+  kPanelMotion.slideOut(*panel);
   selected.reset();
   node(kPanelCover)->visible = false;
   panelvar1 = false;

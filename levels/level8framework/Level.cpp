@@ -7,6 +7,7 @@
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
 #include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 #include "levels/room/WhiteGlow.h"
 
 namespace level8framework {
@@ -34,12 +35,9 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const LevelTables> tables
   for (const auto& f : tables_->flags) progress.declare(f);
   exposeFields();
 
-  views_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  views_ = room::viewsByFrame(*symbol, tables_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = views_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : tables_->views)
-      if (v.label == view.label) view = v;
+    const View& view = views_[static_cast<std::size_t>(frame)];
     if (view.label == kRoomView)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else if (view.label == tables_->endView)
