@@ -11,7 +11,6 @@
 namespace generation2 {
 
 namespace {
-constexpr std::size_t kThingPrefix = 5;  // "thing"
 
 // The first generation's tables that the routines this generation keeps read.
 std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
@@ -58,7 +57,7 @@ void Level::roomEntry(const View& view) {
   }
   // The room view only shows what lies elsewhere: what is taken is hidden.
   for (int n : view.things)
-    if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
+    if (flag(bar().takenFlag(n))) node(bar().shape().thingPrefix + std::to_string(n))->visible = false;
   for (const auto& path : view.pieces)
     for (const auto& c : rooms_->counters) {
       auto k = tr::numberAfterPrefix(path, c.piecePrefix.size());
@@ -72,7 +71,7 @@ void Level::closeUpEntry(const View& view) {
   backarray.push_back(view.back);
   for (const auto& f : view.sets) flag(f) = true;
   for (const auto& path : view.pieces) armPiece(*node(path), 1);
-  for (int n : view.things) offer(*node("thing" + std::to_string(n)));
+  for (int n : view.things) offer(*node(bar().shape().thingPrefix + std::to_string(n)));
   for (const auto& link : view.links) {
     auto child = node(link.child);
     if (!link.hiddenOnce.empty() && flag(link.hiddenOnce)) {
@@ -107,10 +106,10 @@ void Level::startGame() {
 void Level::addstoragefunction(tr::Event& e) {
   tr::Node& thing = *e.currentTarget;
   thing.visible = false;
-  auto n = tr::numberAfterPrefix(thing.name, kThingPrefix);
+  auto n = bar().thingNumber(thing.name);
   if (!n || !bar().hasItem(*n)) return;
   bar().itemClip(*n)->visible = true;
-  flag("th" + std::to_string(*n)) = true;
+  flag(bar().takenFlag(*n)) = true;
   addstorage(*n);
   move_inv();
 }

@@ -2,6 +2,7 @@
 // out at the click of its close1; the item comes back unless the panel has given up its thing.
 #include "levels/generation2/Generation.h"
 #include "levels/generation2/Level.h"
+#include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
 
 namespace generation2 {
@@ -29,7 +30,7 @@ void Level::openPanel(const Panel& p) {
 
 void Level::closefunc(tr::Event& e) {
   tr::Node* panel = e.currentTarget->parent();
-  auto n = panel ? tr::numberAfterPrefix(panel->name, std::string_view(kPanelPrefix).size()) : std::nullopt;
+  auto n = panel ? room::numberAfter(panel->name, kPanelPrefix) : std::nullopt;
   if (const Panel* p = n ? panelOf(*n) : nullptr) closePanel(*p);
 }
 
