@@ -188,6 +188,126 @@ TEST(Level11Room, TheClocksEndFlagAloneShowsItsLastFrame) {
   EXPECT_EQ(g.label(), "zoom26");
 }
 
+// A view entered after its props' uses shows their end frames at once, with no cover and no
+// steps, and the things they hold offered (or hidden once taken).
+struct SyncCase {
+  const char* name;
+  std::vector<std::string> flags;
+  std::string view, prop, frame, thing;
+  bool thingShown;
+};
+
+void PrintTo(const SyncCase& c, std::ostream* os) { *os << c.name; }
+
+class Level11Syncs : public ::testing::TestWithParam<SyncCase> {};
+
+TEST_P(Level11Syncs, AViewEnteredLaterShowsTheEndAtOnce) {
+  const auto& c = GetParam();
+  Level11Game g;
+  for (const auto& f : c.flags) g.flag(f) = true;
+  g.level().goView(c.view);
+  g.wait(20);
+  EXPECT_EQ(g.frameOf(c.prop), c.frame);
+  EXPECT_FALSE(g.shown("stop_mc"));
+  if (!c.thing.empty()) EXPECT_EQ(g.shown(c.prop + "." + c.thing), c.thingShown);
+  g.wait(2000);
+  EXPECT_EQ(g.frameOf(c.prop), c.frame);  // no step follows
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, Level11Syncs,
+    ::testing::Values(
+        SyncCase{"caddy_in_its_close_up", {"use1"}, "zoom2", "cup", "4", "thing2", true},
+        SyncCase{"caddy_in_the_room_view", {"use1"}, "bg1", "cup", "4", "thing2", true},
+        SyncCase{"caddy_emptied_seen_from_the_way_out", {"use1", "th2"}, "zoom30", "cup", "4", "thing2", false},
+        SyncCase{"bird_fed", {"use2"}, "zoom28", "agbird", "2", "bd", true},
+        SyncCase{"bird_emptied_in_the_room_view", {"use2", "gap", "th4"}, "bg1", "cup1", "4", "", false},
+        SyncCase{"socket_box_open_in_the_room_view", {"open2"}, "bg1", "cup2", "2", "thing10", true},
+        SyncCase{"socket_box_emptied", {"open2", "th10"}, "zoom4", "cup2", "3", "", false},
+        SyncCase{"right_drawer_open", {"use7"}, "zoom7", "draw2", "5", "thing12", true},
+        SyncCase{"right_drawer_emptied_in_the_room_view", {"use7", "th12"}, "bg1", "draw2", "6", "", false},
+        SyncCase{"drum_half_emptied", {"use8", "th13"}, "zoom16", "drum", "8", "thing13", false},
+        SyncCase{"drum_in_the_room_view", {"use8", "th13"}, "bg1", "dram", "8", "thing14", true},
+        SyncCase{"chest_open_in_the_room_view", {"use9"}, "bg1", "box", "5", "thing16", true},
+        SyncCase{"cupboard_open", {"open3"}, "zoom23", "bero", "2", "thing19", true},
+        SyncCase{"little_cupboard_open", {"use13"}, "zoom26", "pep", "3", "thing20", true},
+        SyncCase{"clock_played", {"use13"}, "bg1", "hep", "175", "ky", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Level11Timings, TheStartComes20MsAfterTheTileAndTheClockTicksASecondLater) {
+  testsupport::PlayedGame g;
+  g.wait(4500);
+  g.pressTile(11);
+  g.wait(19);
+  EXPECT_NE(g.get("bgClip.gamestart"), "true");
+  g.wait(1);
+  EXPECT_EQ(g.get("bgClip.gamestart"), "true");
+  g.wait(999);
+  EXPECT_EQ(g.get("timeCount11"), "0");
+  g.wait(1);
+  EXPECT_EQ(g.get("timeCount11"), "1");
+}
+
+TEST(Level11Timings, APanelSlidesInAndOutInHalfASecond) {
+  Level11Game g;
+  take(g, 5);
+  g.press("storagedevice.stobj5");
+  // The tween moves with the display's frames: in place on the first frame from 500 ms on.
+  g.wait(450);
+  EXPECT_NE(g.get("bgClip.panel5.x"), "640");
+  g.wait(84);
+  EXPECT_EQ(g.get("bgClip.panel5.x"), "640");
+  g.click("panel5.close5");
+  g.wait(450);
+  EXPECT_NE(g.get("bgClip.panel5.x"), "-1789.4");
+  g.wait(84);
+  EXPECT_EQ(g.get("bgClip.panel5.x"), "-1789.4");
+}
+
+// A use starts its prop's steps under stop_mc, 300 ms a step, to the frame that offers its item.
+struct StepCase {
+  const char* name;
+  int item;
+  std::string view, spot, prop;
+  int end, ms;
+  std::string thing;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+class Level11Steps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Level11Steps, TheEndFrameComesOnTimeAndLiftsTheCover) {
+  const auto& c = GetParam();
+  Level11Game g;
+  take(g, c.item);
+  if (!c.view.empty()) g.level().goView(c.view);
+  if (c.item == 16) {
+    g.open(16);
+    g.click(c.spot);
+  } else {
+    g.use(c.item, c.spot);
+  }
+  EXPECT_EQ(g.frameOf(c.prop), "2");
+  g.wait(c.ms - 1);
+  EXPECT_TRUE(g.shown("stop_mc"));
+  EXPECT_EQ(g.frameOf(c.prop), std::to_string(c.end - 1));
+  g.wait(1);
+  EXPECT_EQ(g.frameOf(c.prop), std::to_string(c.end));
+  EXPECT_FALSE(g.shown("stop_mc"));
+  g.press(c.prop + "." + c.thing);
+  EXPECT_TRUE(g.flag("th" + c.thing.substr(5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, Level11Steps,
+    ::testing::Values(StepCase{"tea_caddy", 1, "zoom2", "hitstobj1", "cup", 4, 600, "thing2"},
+                      StepCase{"right_drawer", 11, "zoom7", "hitstobj7", "draw2", 5, 900, "thing12"},
+                      StepCase{"drum", 12, "zoom16", "hitstobj8", "drum", 8, 1800, "thing13"},
+                      StepCase{"chest", 14, "zoom19", "hitstobj9", "box", 5, 900, "thing16"},
+                      StepCase{"puzzle_box", 16, "", "panel16.obj16.ket", "panel16.obj16", 6, 1200, "thing17"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The close of item N's panel after `flags`: content and icon frames, and the item kept or not.
 struct StageCase {
   const char* name;
