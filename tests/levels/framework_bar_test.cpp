@@ -1,10 +1,12 @@
-// The first generation's inventory bar on level 2: the next arrow, compaction, bar pages and the
-// parking point, and slot numbers out of range.
-#include "tests/levels/room_game.h"
+// The first generation's inventory bar on a small room of its own: the next arrow, compaction,
+// bar pages and the parking point, and slot numbers out of range.
+#include <algorithm>
+
+#include "tests/support/FirstGenerationRoom.h"
 
 namespace {
 
-using roomtest::RoomGame;
+using Room = testsupport::FirstGenerationRoom;
 
 constexpr double kParkX = 0.45, kParkY = -428.6;
 
@@ -18,10 +20,10 @@ struct ArrowCase {
 class NextArrowOnPageZero : public ::testing::TestWithParam<ArrowCase> {};
 
 TEST_P(NextArrowOnPageZero, IsEnabledExactlyWhenSlotSixHoldsAnItem) {
-  RoomGame g;
-  for (int n = 1; n <= GetParam().itemsTaken; ++n) g.take(n);
-  EXPECT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), GetParam().alpha);
-  EXPECT_EQ(g.level().node("nhit")->visible, GetParam().covered);
+  Room r;
+  r.takeFirst(GetParam().itemsTaken);
+  EXPECT_DOUBLE_EQ(r.decimal("next_inv.alpha"), GetParam().alpha);
+  EXPECT_EQ(r.shown("nhit"), GetParam().covered);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, NextArrowOnPageZero,
@@ -31,32 +33,32 @@ INSTANTIATE_TEST_SUITE_P(Bar, NextArrowOnPageZero,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {
-  RoomGame g;
-  for (int n : {1, 2, 3, 4, 7, 8}) g.take(n);
-  EXPECT_EQ(g.bar().slot(6).objectId, 8);
-  EXPECT_NE(g.refused("press bgClip.storagedevice.stobj8"), "");
-  g.run("press bgClip.next_inv");
-  EXPECT_EQ(g.level().pages().scount1, 1);
-  g.run("press bgClip.storagedevice.stobj8");
-  EXPECT_EQ(g.level().selected.get(), g.bar().itemClip(8).get());
+  Room r;
+  for (int n : {1, 2, 3, 4, 9, 10}) r.take(n);
+  EXPECT_EQ(r.slotItem(6), 10);
+  EXPECT_NE(r.selectRefused(10), "");
+  r.next();
+  EXPECT_EQ(r.page(), 1);
+  r.select(10);
+  EXPECT_EQ(r.selected(), "stobj10");
   // The slots of page 0 wait at the parking point, their items with them.
-  EXPECT_DOUBLE_EQ(g.bar().itemClip(1)->x, kParkX);
-  EXPECT_DOUBLE_EQ(g.bar().itemClip(7)->y, kParkY);
+  EXPECT_DOUBLE_EQ(r.itemX(1), kParkX);
+  EXPECT_DOUBLE_EQ(r.itemY(9), kParkY);
 }
 
 TEST(Bar, RemovingAnItemMovesTheLaterOnesDownASlot) {
-  RoomGame g;
-  for (int n = 1; n <= 8; ++n) g.take(n);
-  g.level().removeItem(3);
+  Room r;
+  r.takeFirst(8);
+  r.remove(3);
   std::vector<int> held;
-  for (int i = 1; i <= 8; ++i) held.push_back(g.bar().slot(i).objectId);
+  for (int i = 1; i <= 8; ++i) held.push_back(r.slotItem(i));
   EXPECT_EQ(held, (std::vector<int>{1, 2, 4, 5, 6, 7, 8, 0}));
-  EXPECT_EQ(g.bar().slot(8).free, 0);
-  EXPECT_EQ(g.bar().item(6).refid, 5);
+  EXPECT_EQ(r.slotFree(8), 0);
+  EXPECT_EQ(r.itemSlot(6), 5);
   // The item that waited in slot 6 now shows in the fifth place of page 0.
-  EXPECT_EQ(g.bar().itemClip(6)->x, g.bar().home(5).x);
-  EXPECT_EQ(g.bar().itemClip(6)->y, g.bar().home(5).y);
-  g.run("press bgClip.storagedevice.stobj6");
+  EXPECT_EQ(r.itemX(6), r.homeX(5));
+  EXPECT_EQ(r.itemY(6), r.homeY(5));
+  r.select(6);
 }
 
 struct PageCase {
@@ -70,21 +72,20 @@ struct PageCase {
 class ArrivingOnAPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(ArrivingOnAPage, ShowsTheArrowsOfThatPage) {
-  RoomGame g;
-  for (int n = 1; n <= GetParam().itemsHeld; ++n) g.take(n);
-  for (int p = 0; p < GetParam().page; ++p) g.run("press bgClip.next_inv");
-  EXPECT_EQ(g.level().pages().scount1, GetParam().page);
-  EXPECT_DOUBLE_EQ(g.level().node("prev_inv")->alpha(), 1);
-  EXPECT_FALSE(g.level().node("phit")->visible);
-  EXPECT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), GetParam().nextAlpha);
-  EXPECT_EQ(g.level().node("nhit")->visible, GetParam().nextCovered);
+  Room r;
+  r.takeFirst(GetParam().itemsHeld);
+  for (int p = 0; p < GetParam().page; ++p) r.next();
+  EXPECT_EQ(r.page(), GetParam().page);
+  EXPECT_DOUBLE_EQ(r.decimal("prev_inv.alpha"), 1);
+  EXPECT_FALSE(r.shown("phit"));
+  EXPECT_DOUBLE_EQ(r.decimal("next_inv.alpha"), GetParam().nextAlpha);
+  EXPECT_EQ(r.shown("nhit"), GetParam().nextCovered);
   // Back to page 0, whose previous arrow is disabled at 0.5 from the first page move on.
-  for (int p = 0; p < GetParam().page; ++p) g.run("press bgClip.prev_inv");
-  EXPECT_EQ(g.level().pages().scount1, 0);
-  EXPECT_DOUBLE_EQ(g.level().node("prev_inv")->alpha(), 0.5);
-  EXPECT_TRUE(g.level().node("phit")->visible);
-  for (int n = 1; n <= std::min(5, GetParam().itemsHeld); ++n)
-    EXPECT_EQ(g.bar().itemClip(n)->x, g.bar().home(n).x) << "item " << n;
+  for (int p = 0; p < GetParam().page; ++p) r.prev();
+  EXPECT_EQ(r.page(), 0);
+  EXPECT_DOUBLE_EQ(r.decimal("prev_inv.alpha"), 0.5);
+  EXPECT_TRUE(r.shown("phit"));
+  for (int n = 1; n <= std::min(5, GetParam().itemsHeld); ++n) EXPECT_EQ(r.itemX(n), r.homeX(n)) << "item " << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bar, ArrivingOnAPage,
@@ -97,48 +98,50 @@ INSTANTIATE_TEST_SUITE_P(Bar, ArrivingOnAPage,
 
 TEST(Bar, OnPageOneWithElevenItemsAnyRemovalDisablesTheNextArrow) {
   for (int removed : {1, 6, 11}) {
-    RoomGame g;
-    for (int n = 1; n <= 11; ++n) g.take(n);
-    g.run("press bgClip.next_inv");
-    ASSERT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), 1);
-    g.level().removeItem(removed);
-    EXPECT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), 0.5) << "removed item " << removed;
-    EXPECT_TRUE(g.level().node("nhit")->visible);
-    EXPECT_EQ(g.refused("press bgClip.next_inv").empty(), false);
+    Room r;
+    r.takeFirst(11);
+    r.next();
+    ASSERT_DOUBLE_EQ(r.decimal("next_inv.alpha"), 1);
+    r.remove(removed);
+    EXPECT_DOUBLE_EQ(r.decimal("next_inv.alpha"), 0.5) << "removed item " << removed;
+    EXPECT_TRUE(r.shown("nhit"));
+    EXPECT_NE(r.refused("press bgClip.next_inv"), "");
   }
 }
 
 TEST(Bar, AnItemTakenOnALaterPageWaitsAtTheParkingPoint) {
-  RoomGame g;
-  for (int n = 1; n <= 6; ++n) g.take(n);
-  g.run("press bgClip.next_inv");
-  for (int n = 3; n <= 6; ++n) g.level().removeItem(n);
-  g.take(7);
-  EXPECT_EQ(g.bar().item(7).refid, 3);
-  EXPECT_DOUBLE_EQ(g.bar().itemClip(7)->x, kParkX);
-  EXPECT_DOUBLE_EQ(g.bar().itemClip(7)->y, kParkY);
-  g.run("press bgClip.prev_inv");
-  EXPECT_EQ(g.bar().itemClip(7)->x, g.bar().home(3).x);
-  g.run("press bgClip.storagedevice.stobj7");
+  Room r;
+  r.takeFirst(6);
+  r.next();
+  for (int n = 3; n <= 6; ++n) r.remove(n);
+  r.take(7);
+  EXPECT_EQ(r.itemSlot(7), 3);
+  EXPECT_DOUBLE_EQ(r.itemX(7), kParkX);
+  EXPECT_DOUBLE_EQ(r.itemY(7), kParkY);
+  r.prev();
+  EXPECT_EQ(r.itemX(7), r.homeX(3));
+  r.select(7);
 }
 
 // A bar with no free slot, or whose first free slot is the last: nothing is placed or moved, and
 // no slot past the thirtieth is touched.
 TEST(Bar, SlotNumbersOutOfRangeChangeNothing) {
-  RoomGame g;
-  auto& bar = g.bar();
-  for (int i = 1; i <= 30; ++i) bar.slot(i).free = 1;
-  g.level().addstorage(5);
-  EXPECT_EQ(g.level().freeSlot, 31);
-  EXPECT_EQ(bar.item(5).refid, 0);
-  EXPECT_EQ(bar.item(5).id, 0);
-  for (int i = 1; i <= 30; ++i) EXPECT_EQ(bar.slot(i).objectId, 0) << "slot " << i;
-  g.level().move_inv();
-  bar.slot(30).free = 0;
-  g.level().move_inv();
-  EXPECT_EQ(bar.slot(30).free, 0);
-  EXPECT_EQ(bar.getfreespace(), 30);
-  EXPECT_EQ(bar.getfreespace(), 31);
+  Room r;
+  r.takeFirst(30);
+  r.take(31);
+  EXPECT_EQ(r.number("space"), 31);
+  EXPECT_EQ(r.itemSlot(31), 0);
+  EXPECT_EQ(r.number("storagedevice.stobj31.id"), 0);
+  for (int i = 1; i <= 30; ++i) EXPECT_EQ(r.slotItem(i), i) << "slot " << i;
+  r.remove(30);
+  EXPECT_EQ(r.slotFree(30), 0);
+  EXPECT_EQ(r.slotItem(29), 29);
+  r.take(32);
+  EXPECT_EQ(r.number("space"), 30);
+  EXPECT_EQ(r.slotItem(30), 32);
+  r.take(33);
+  EXPECT_EQ(r.number("space"), 31);
+  EXPECT_EQ(r.itemSlot(33), 0);
 }
 
 }  // namespace

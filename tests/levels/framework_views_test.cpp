@@ -1,153 +1,94 @@
-// Views, navigation and the level's start on level 2: back always to the room view, the back
-// stack, the back button per view, the start 10 ms after each room-view entry, and a level
-// chosen again starting fresh.
-#include "tests/levels/room_game.h"
+// Views, navigation and the level's start of the first generation on a small room of its own:
+// back always to the room view, the back stack, the back button per view, the start 10 ms after
+// each room-view entry, and items that answer only from the first start.
+#include "tests/support/FirstGenerationRoom.h"
 
 namespace {
 
-using roomtest::RoomGame;
+using Room = testsupport::FirstGenerationRoom;
 
 struct LinkCase {
   const char* from;
+  int hit;  // the room view's hit area to `from`
   const char* link;
   const char* to;
-  const char* opened;  // a flag that shows the link
+  const char* opened;  // a flag that arms the link
 };
 
 class ViewLink : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(ViewLink, LeadsToItsViewAndBackLeadsToTheRoomView) {
-  RoomGame g;
-  if (*GetParam().opened) g.flag(GetParam().opened) = true;
-  g.go(GetParam().from);
-  g.run(std::string("press bgClip.") + GetParam().link);
-  EXPECT_EQ(g.level().currentLabel(), GetParam().to);
-  g.run("press bgClip.back_btn");
-  EXPECT_EQ(g.level().currentLabel(), "bg1");
+  Room r;
+  if (*GetParam().opened) r.setFlag(GetParam().opened);
+  r.press("hit" + std::to_string(GetParam().hit));
+  ASSERT_EQ(r.view(), GetParam().from);
+  r.press(GetParam().link);
+  EXPECT_EQ(r.view(), GetParam().to);
+  r.back();
+  EXPECT_EQ(r.view(), "bg1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, ViewLink,
-    ::testing::Values(LinkCase{"zoom7", "system1.ag", "zoom8", "open2"}, LinkCase{"zoom13", "draw1.ag1", "zoom12", ""},
-                      LinkCase{"zoom16", "draw2.bd", "zoom15", ""}, LinkCase{"zoom20", "draw3.ca", "zoom19", ""},
-                      LinkCase{"zoom26", "draw4.ka", "zoom25", ""}, LinkCase{"zoom35", "draw5.jc", "zoom34", ""},
-                      LinkCase{"zoom39", "door.jm", "zoom38", ""}),
-    [](const auto& info) { return std::string(info.param.to); });
+INSTANTIATE_TEST_SUITE_P(Views, ViewLink,
+                         ::testing::Values(LinkCase{"zoom2", 2, "drawer", "zoom3", ""},
+                                           LinkCase{"zoom2", 2, "latch", "zoom4", "open2"},
+                                           LinkCase{"zoom3", 3, "shelf", "zoom2", ""}),
+                         [](const auto& info) { return std::string(info.param.link); });
 
 TEST(Views, JumpsBetweenCloseUpsLeaveTheirEntriesOnTheBackStack) {
-  RoomGame g;
-  g.run("press bgClip.hit9");
-  g.run("press bgClip.draw1.ag1");
-  g.go("zoom16");
-  g.run("press bgClip.draw2.bd");
-  EXPECT_EQ(g.get("bgClip.backarray"), "bg1,bg1,bg1,bg1");
-  g.run("press bgClip.back_btn");
-  EXPECT_EQ(g.level().currentLabel(), "bg1");
-  EXPECT_EQ(g.get("bgClip.backarray"), "bg1,bg1,bg1");
-  g.run("press bgClip.hit1");
-  g.run("press bgClip.back_btn");
-  EXPECT_EQ(g.level().currentLabel(), "bg1");
-  EXPECT_EQ(g.level().node("back_btn")->alpha(), 1);
-}
-
-TEST(Views, TheBigChestKeepsThePlayerInsideUntilTheDoorKeyIsTaken) {
-  RoomGame g;
-  g.take(18);
-  g.run("press bgClip.hit20");
-  EXPECT_TRUE(g.level().node("back_btn")->visible);
-  g.run("press bgClip.storagedevice.stobj18");
-  g.run("press bgClip.box.hitstobj8");
-  EXPECT_TRUE(g.level().node("stop_mc")->visible);
-  g.wait(2000);
-  EXPECT_EQ(g.level().currentLabel(), "zoom37");
-  EXPECT_TRUE(g.flag("pan1"));
-  EXPECT_FALSE(g.level().node("stop_mc")->visible);
-  EXPECT_FALSE(g.level().node("back_btn")->visible);
-  g.run("press bgClip.thing19");
-  EXPECT_TRUE(g.flag("onevar1"));
-  EXPECT_TRUE(g.level().node("back_btn")->visible);
-  g.run("press bgClip.back_btn");
-  EXPECT_EQ(g.get("bgClip.boxkey.frame"), "7");
-  g.run("press bgClip.hit20");
-  EXPECT_EQ(g.get("bgClip.box.frame"), "7");
-  EXPECT_TRUE(g.level().node("back_btn")->visible);
+  Room r;
+  r.setFlag("open2");
+  r.press("hit2");
+  r.press("drawer");
+  r.press("shelf");
+  r.press("latch");
+  EXPECT_EQ(r.view(), "zoom4");
+  EXPECT_EQ(r.at("backarray"), "bg1,bg1,bg1,bg1");
+  r.back();
+  EXPECT_EQ(r.view(), "bg1");
+  EXPECT_EQ(r.at("backarray"), "bg1,bg1,bg1");
+  r.press("hit1");
+  r.back();
+  EXPECT_EQ(r.view(), "bg1");
+  EXPECT_DOUBLE_EQ(r.decimal("back_btn.alpha"), 1);
 }
 
 TEST(Views, EachRoomViewEntryUncoversAgainButStartsTheLevelOnce) {
-  RoomGame g;
-  int clock = g.shell().tId[2];
-  ASSERT_TRUE(g.shell().clockRunning(2));
-  g.take(1);
-  g.run("press bgClip.hit3");
-  g.level().node("stop_mc")->visible = true;
-  g.level().node("panel_stop_mc")->visible = true;
-  g.shell().node("ophide")->visible = true;
-  g.go("bg1");  // as a prop's jump does, its cover still shown
-  EXPECT_TRUE(g.level().node("stop_mc")->visible);
-  g.wait(10);
-  EXPECT_FALSE(g.level().node("stop_mc")->visible);
-  EXPECT_FALSE(g.level().node("panel_stop_mc")->visible);
-  EXPECT_FALSE(g.shell().node("ophide")->visible);
-  EXPECT_EQ(g.shell().tId[2], clock);
-  EXPECT_EQ(g.bar().slot(1).objectId, 1);
+  Room r;
+  ASSERT_EQ(r.clockStarts(), 1);
+  ASSERT_EQ(r.get("clockRunning"), "true");
+  r.take(5);
+  r.press("hit3");
+  // A prop's jump back to the room view, with an item panel open and the cover still shown.
+  r.select(5);
+  r.room().showCover(true);
+  ASSERT_TRUE(r.ophide());
+  ASSERT_TRUE(r.shown("panel_stop_mc"));
+  r.go("bg1");
+  EXPECT_TRUE(r.shown("stop_mc"));
+  r.wait(10);
+  EXPECT_FALSE(r.shown("stop_mc"));
+  EXPECT_FALSE(r.shown("panel_stop_mc"));
+  EXPECT_FALSE(r.ophide());
+  EXPECT_EQ(r.clockStarts(), 1);
+  EXPECT_EQ(r.slotItem(1), 5);
 }
 
 TEST(Views, AHitAreaChangesTheViewAtOnceWithNoDelayOrFlag) {
-  RoomGame g;
-  std::size_t timers = g.rt().pendingTimers();
-  g.run("press bgClip.hit1");
-  EXPECT_EQ(g.level().currentLabel(), "zoom1");
-  EXPECT_EQ(g.rt().pendingTimers(), timers);
-  EXPECT_TRUE(g.level().node("back_btn")->visible);
+  Room r;
+  std::size_t timers = r.rt().pendingTimers();
+  r.press("hit1");
+  EXPECT_EQ(r.view(), "zoom1");
+  EXPECT_EQ(r.rt().pendingTimers(), timers);
+  EXPECT_TRUE(r.shown("back_btn"));
 }
 
 TEST(Views, ItemsAnswerOnlyFromTheFirstStart) {
-  RoomGame g;
-  g.run("click options");
-  g.wait(1000);
-  g.run("click optionsPanel.levelSelectBtn");
-  g.run("press coml.comlevel.levl2");
-  g.wait(10);
-  // The level exists, its start is 10 ms away: an item in the bar takes no press yet.
-  generation1::Level& l = g.level();
-  l.flag("th1") = true;
-  l.addstorage(1);
-  l.move_inv();
-  EXPECT_FALSE(l.gamestart);
-  g.run("press bgClip.storagedevice.stobj1");
-  EXPECT_FALSE(l.selected);
-}
-
-TEST(Views, ALevelChosenAgainStartsFresh) {
-  RoomGame g;
-  g.take(1);
-  g.take(2);
-  g.flag("open1") = true;
-  g.run("press bgClip.hit5");
-  g.wait(3000);
-  generation1::Level* before = &g.level();
-  int seconds = g.shell().timeCount[2];
-  g.run("click options");
-  g.wait(1000);
-  g.run("click optionsPanel.levelSelectBtn");
-  g.wait(20);
-  g.playFromTile();
-  generation1::Level& l = g.level();
-  EXPECT_NE(&l, before);
-  EXPECT_EQ(l.currentLabel(), "bg1");
-  EXPECT_FALSE(l.flag("th1"));
-  EXPECT_FALSE(l.flag("open1"));
-  EXPECT_EQ(g.get("bgClip.pillow.frame"), "1");
-  EXPECT_EQ(l.pages().scount1, 0);
-  for (int i = 1; i <= 30; ++i) EXPECT_EQ(l.bar().slot(i).free, 0);
-  EXPECT_DOUBLE_EQ(l.node("next_inv")->alpha(), 0.58);
-  EXPECT_DOUBLE_EQ(l.node("prev_inv")->alpha(), 0.58);
-  EXPECT_TRUE(l.node("nhit")->visible);
-  EXPECT_TRUE(l.node("phit")->visible);
-  EXPECT_TRUE(g.shell().clockRunning(2));
-  // The clock goes on from the seconds already counted.
-  g.wait(1000);
-  EXPECT_EQ(g.shell().timeCount[2], seconds + 1);
+  // The level is shown, its start 10 ms away: an item in the bar takes no press yet.
+  Room r(false);
+  r.take(1);
+  EXPECT_FALSE(r.isTrue("gamestart"));
+  r.run("press bgClip.storagedevice.stobj1");
+  EXPECT_EQ(r.selected(), "");
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void prefillStore(const fs::path& dir, const PlayedGame::StoreValues& values) {
 }
 }  // namespace
 
-PlayedGame::PlayedGame(std::uint64_t seed, const StoreValues& saved) : storeDir_(testStoreDir()) {
+PlayedGame::PlayedGame(std::uint64_t seed, const StoreValues& saved, const std::string& sceneFile)
+    : storeDir_(testStoreDir()) {
   fs::remove_all(storeDir_);
   prefillStore(storeDir_, saved);
   fs::create_directories(shotsDirectory());
@@ -41,6 +42,7 @@ PlayedGame::PlayedGame(std::uint64_t seed, const StoreValues& saved) : storeDir_
   o.storeDir = storeDir_.string();
   o.shotsDir = shotsDirectory().string();
   o.seed = seed;
+  o.sceneFile = sceneFile;
   game_ = std::make_unique<app::Game>(o);
   driver_ = std::make_unique<app::Driver>(*game_, shooter());
 }

@@ -24,8 +24,8 @@ class PlayedGame {
  public:
   using StoreValues = std::vector<std::pair<std::string, tr::StoreValue>>;
   // Starts the game on a fresh store named after the running test, holding `saved` as an earlier
-  // run would have left it.
-  explicit PlayedGame(std::uint64_t seed = 1, const StoreValues& saved = {});
+  // run would have left it; on a scene file of its own when given one, played from its root.
+  explicit PlayedGame(std::uint64_t seed = 1, const StoreValues& saved = {}, const std::string& sceneFile = {});
   virtual ~PlayedGame();
   PlayedGame(const PlayedGame&) = delete;
   PlayedGame& operator=(const PlayedGame&) = delete;
