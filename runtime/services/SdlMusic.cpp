@@ -11,18 +11,26 @@
 
 namespace tr {
 
-namespace {
-// How long the device waits for a window's first frame before it opens all the same.
-constexpr std::chrono::milliseconds kFirstFrameWait{2000};
-}  // namespace
-
 SdlMusic::SdlMusic(std::shared_ptr<ServiceLog> log, std::string soundDir, bool afterFirstFrame)
     : record_(std::move(log)), soundDir_(std::move(soundDir)) {
-  opening_ = std::async(std::launch::async, [this, afterFirstFrame] { openDevice(afterFirstFrame); });
+  if (afterFirstFrame)
+    firstFrameWork_ = tr::afterFirstFrame([this] { startOpening(); });
+  else
+    startOpening();
 }
 
-void SdlMusic::openDevice(bool afterFirstFrame) {
-  if (afterFirstFrame) waitForFirstFrame(kFirstFrameWait);
+void SdlMusic::startOpening() {
+  std::lock_guard lock(opening_.mutex);
+  if (!opening_.done.valid()) opening_.done = std::async(std::launch::async, [this] { openDevice(); });
+}
+
+void SdlMusic::waitOpened() {
+  startOpening();
+  std::lock_guard lock(opening_.mutex);
+  opening_.done.wait();
+}
+
+void SdlMusic::openDevice() {
   MixerLibrary& mix = mixerLibrary();
   bool ok = false;
   if (!mix.open()) {
@@ -48,7 +56,11 @@ void SdlMusic::openDevice(bool afterFirstFrame) {
 }
 
 SdlMusic::~SdlMusic() {
-  opening_.wait();
+  cancelFirstFrameWork(firstFrameWork_);
+  {
+    std::lock_guard lock(opening_.mutex);
+    if (opening_.done.valid()) opening_.done.wait();
+  }
   if (!open_) return;
   MixerLibrary& mix = mixerLibrary();
   mix.haltChannel(-1);
@@ -60,8 +72,8 @@ SdlMusic::~SdlMusic() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMusic::audible() const {
-  opening_.wait();
+bool SdlMusic::audible() {
+  waitOpened();
   std::lock_guard lock(mutex_);
   return open_;
 }
