@@ -14,7 +14,6 @@ namespace generation1 {
 
 namespace {
 constexpr int kStartHighlightSlots = 28;  // the first start clears the highlight of slots 1 to 28
-constexpr double kArrowStartAlpha = 0.58;
 
 tr::Clip& barOf(tr::Clip& level) {
   auto bar = level.clip("storagedevice");
@@ -28,7 +27,8 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
       bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
-      arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press) {
+      arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press),
+      pages_(bar_, arrows_, tables_->paging) {
   markAsOwner();
   bg1array = tables_->bg1array;
   glow = room::selectedItemGlow();
@@ -57,12 +57,7 @@ void Level::exposeFields() {
   f.expose("num", lastPressed);
   f.expose("fix", consumed);
   f.expose("space", freeSlot);
-  f.expose("scount1", scount1);
-  f.expose("scount2", scount2);
-  f.expose("scount3", scount3);
-  f.expose("inVar1", inVar1);
-  f.expose("inVar2", inVar2);
-  f.expose("inVar3", inVar3);
+  pages_.exposeTo(f);
   f.expose("gamestart", gamestart);
   f.expose("panelvar1", panelvar1);
   f.expose("backarray", [this]() -> tr::FieldValue { return room::joinedLabels(backarray); });
@@ -81,7 +76,7 @@ void Level::startGame() {
   if (gamestart) return;
   for (int i = 1; i <= kStartHighlightSlots; ++i) bar_.slotClip(i)->clearGlow();
   room::shellcontract::startClock(tables_->level);
-  arrows_.start(kArrowStartAlpha);
+  pages_.start();
   gamestart = true;
   selected.reset();
   bar_.recordHomes();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "levels/generation1/Tables.h"
+#include "levels/room/EarlyPagedBar.h"
 #include "levels/room/PageArrows.h"
 #include "levels/room/Progress.h"
 #include "levels/room/Registration.h"
@@ -28,17 +29,16 @@ class Level : public tr::Clip, public room::Room {
   const RoomTables& tables() const { return *tables_; }
   SlotBar& bar() { return bar_; }
   room::PageArrows& arrows() { return arrows_; }
+  room::EarlyPagedBar& pages() { return pages_; }
 
   // ---- fields ----
   // Named for what they hold; the driver reads them as `dummy`, `num`, `fix` and `space`.
-  std::shared_ptr<tr::Clip> selected;                   // the selected item, none when empty
-  int lastPressed = 0;                                  // the item pressed last in the bar
-  bool consumed = false;                                // the hot-spot press consumed an item
-  int freeSlot = 0;                                     // the slot of the last free-slot search
-  int scount1 = 0, scount2 = 0, scount3 = 0;            // bar page shown; slot offsets of the last page move
-  bool inVar1 = false, inVar2 = false, inVar3 = false;  // slots 6, 11, 16 held an item
-  bool gamestart = false;                               // the once-only part of the start has run
-  bool panelvar1 = false;                               // an item panel is open
+  std::shared_ptr<tr::Clip> selected;  // the selected item, none when empty
+  int lastPressed = 0;                 // the item pressed last in the bar
+  bool consumed = false;               // the hot-spot press consumed an item
+  int freeSlot = 0;                    // the slot of the last free-slot search
+  bool gamestart = false;              // the once-only part of the start has run
+  bool panelvar1 = false;              // an item panel is open
   std::vector<std::string> backarray;
   std::vector<std::string> bg1array;
   tr::Glow glow, glow1;  // on the selected item, on its slot
@@ -76,16 +76,16 @@ class Level : public tr::Clip, public room::Room {
   void addstorage(int item);
   int getfreespace();
   void placeobj(int item);
-  void move_inv();
-  void movenext_inv();
-  void moveprev_inv();
-  void checkout();
+  void move_inv() { pages_.move_inv(); }
+  void movenext_inv() { pages_.movenext_inv(); }
+  void moveprev_inv() { pages_.moveprev_inv(); }
+  void checkout() { pages_.checkout(); }
 
   // ---- selection, use rules and item removal ----
   void selectfun(tr::Event& e);
   void hitobject(tr::Event& e);
   void stobjfixed(bool fixed);
-  void removeItem(int item);
+  void removeItem(int item) override;
 
   // ---- counter items ----
   void addfun1(tr::Event& e) { takePiece(1, e); }  // a piece of the first counter taken
@@ -104,7 +104,6 @@ class Level : public tr::Clip, public room::Room {
   void closeUpEntry(const View& view);
   void wire(const View& view);
   void sync(const View& view);
-  void arrowTests(bool withConditions);
   void clearHighlights();
   bool holds(const UseRule& rule);
   void runRule(const UseRule& rule, int item);
@@ -121,6 +120,7 @@ class Level : public tr::Clip, public room::Room {
   std::shared_ptr<const RoomTables> tables_;
   SlotBar bar_;
   room::PageArrows arrows_;
+  room::EarlyPagedBar pages_;
   std::vector<View> views_;  // the view on each frame (index 0 unused)
 };
 

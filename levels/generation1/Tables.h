@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/room/EarlyPagedBar.h"
 #include "levels/room/Progress.h"
 #include "levels/room/Tables.h"
 #include "runtime/Node.h"
@@ -21,6 +22,7 @@ using room::Sync;
 using room::UseRule;
 using room::ViewLink;
 using room::operator+;
+using room::PageBounds;
 using room::Reuse;
 
 class Level;
@@ -87,13 +89,6 @@ struct Counter {
   std::string target{};      // a path in the view shown
   std::string useFlag{};     // set by every use, where the counter has one
   std::string hideAtLast{};  // a path in the view shown, hidden by the last use
-};
-
-// Which slots the page arrows move: slots 1 to `nextLast` on a next move, `prevFirst` down on a
-// previous one.
-struct PageBounds {
-  int nextLast = 0;
-  int prevFirst = 0;
 };
 
 struct RoomTables {

@@ -8,7 +8,6 @@ namespace generation2 {
 inline constexpr int kStartDelayMs = 0;
 // Every bar routine covers all thirty slots, page moves included.
 inline constexpr int kSlots = 30;
-inline constexpr double kArrowStartAlpha = 0.58;
 
 // Item panel N belongs to item N; every panel closes with its close1, which answers clicks.
 inline constexpr const char* kPanelPrefix = "panel";

@@ -99,7 +99,7 @@ void Level::startGame() {
   if (gamestart) return;
   node(kAnimationCover)->visible = false;
   room::shellcontract::startClock(rooms_->level);
-  arrows().start(kArrowStartAlpha);
+  pages().start();
   gamestart = true;
   selected.reset();
   bar().recordHomes();

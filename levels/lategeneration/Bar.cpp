@@ -70,36 +70,70 @@ void Level::hitobject(tr::Event& e) {
   auto spot = room::numberAfter(e.currentTarget->name, kHotspotPrefix);
   int item = bar_.item(num).id;
   if (spot)
-    for (const auto& rule : tables_->useRules) {
-      bool forItem = std::find(rule.items.begin(), rule.items.end(), item) != rule.items.end();
-      if (forItem && rule.hotspot == *spot) runRule(rule, *e.currentTarget);
-    }
+    for (const auto& rule : tables_->useRules)
+      if (holds(rule, item, *spot)) runRule(rule, *e.currentTarget);
   stobjfixed(fix);
 }
 
+bool Level::holds(const UseRule& rule, int item, int spot) {
+  if (rule.hotspot != spot) return false;
+  if (std::find(rule.items.begin(), rule.items.end(), item) == rule.items.end()) return false;
+  if (!rule.view.empty() && currentLabel() != rule.view) return false;
+  return rule.unless.empty() || !flag(rule.unless);
+}
+
 void Level::runRule(const UseRule& rule, tr::Node& spot) {
+  const int item = num;
   for (const auto& f : rule.flags) flag(f) = true;
   for (const auto& s : rule.sends) applySend(s);
+  if (const auto& f = rule.face) {
+    clip(f->cell)->gotoAndStop(item - f->offset);
+    count(f->record) = item - f->offset;
+  }
   if (!rule.hotspotStays) spot.visible = false;
-  if (rule.spend == Spend::Remove)
+  if (!rule.removesOnceAll.empty()) {
+    if (progress.all(rule.removesOnceAll)) freeobject();
+  } else if (rule.spend == Spend::Remove) {
     freeobject();
-  else
+  } else {
     bar_.itemClip(num)->visible = false;
+  }
+  if (!rule.counts.empty()) ++count(rule.counts);
   if (rule.interAdFun) room::shellcontract::interAdFun();
-  if (const auto& c = rule.check) after(c->delayMs, [this, c = *c] { runCheck(c); });
+  const auto& c = rule.check;
+  if (!c) return;
+  if (!c->decidesAtUse) {
+    after(c->delayMs, [this, c = *c] { runCheck(c); });
+  } else if (passes(*c)) {
+    if (c->interAdFun) room::shellcontract::interAdFun();
+    if (c->delayMs == 0)
+      actOn(*c);
+    else
+      after(c->delayMs, [this, c = *c] { actOn(c); });
+  }
 }
+
+bool Level::passes(const Check& c) { return progress.all(c.all) && (c.count.empty() || count(c.count) == c.countIs); }
 
 // The level's own delayed check: it acts on the level and on the children of the view shown.
 void Level::runCheck(const Check& c) {
-  if (!progress.all(c.all)) return;
+  if (!passes(c)) return;
+  if (c.interAdFun) room::shellcontract::interAdFun();
+  actOn(c);
+}
+
+void Level::actOn(const Check& c) {
   if (c.removes) removeItem(c.removes);
-  for (const auto& s : c.sends) applySend(s);
+  for (const auto& s : c.sends)
+    if (!c.sendsWhereShown || node(s.path)) applySend(s);
   if (!c.view.empty()) goView(c.view);
 }
 
 void Level::applySend(const Send& s) {
   if (s.alpha)
     node(s.path)->setAlpha(*s.alpha);
+  else if (s.plays)
+    clip(s.path)->gotoAndPlay(s.frame);
   else
     clip(s.path)->gotoAndStop(s.frame);
 }
@@ -123,7 +157,7 @@ void Level::removeItem(int item) {
 
 void Level::freefun(int n) {
   for (const auto& f : tables_->freefuns) {
-    if (f.n != n || !flag(f.flag) || flag(f.guard)) continue;
+    if (f.n != n || (!f.flag.empty() && !flag(f.flag)) || flag(f.guard)) continue;
     flag(f.guard) = true;
     removeItem(f.item);
     fix = true;

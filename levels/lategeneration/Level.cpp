@@ -33,6 +33,10 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
   glow = room::selectedItemGlow();
   glow1 = room::selectedSlotGlow();
   for (const auto& f : tables_->flags) progress.declare(f);
+  for (const auto& c : tables_->counts) {
+    progress.declareCount(c.name);
+    progress.count(c.name) = c.initial;
+  }
   exposeFields();
 
   // One entry script per view; a view the tables don't list only shows the back button.
@@ -85,7 +89,15 @@ void Level::tweeningFunc() {
   after(kEndDelayMs, [page = tables_->endPage] { room::shellcontract::showEndPage(page); });
 }
 
-void Level::showCover(bool shown) { node(kAnimationCover)->visible = shown; }
+void Level::showCover(bool shown) { node(tables_->animationCover)->visible = shown; }
+
+tr::Ref<tr::Clip> Level::itemClip(int item) {
+  auto clip = bar_.itemClip(item);
+  if (!tables_->iconOnChild) return clip;
+  // An item without a child of its own has its icon state on itself.
+  auto icon = clip->clip(kContentPrefix + std::to_string(item));
+  return icon ? icon : clip;
+}
 
 void Level::showBack(bool shown) { node(kBackButton)->visible = shown; }
 

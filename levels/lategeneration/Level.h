@@ -51,7 +51,8 @@ class Level : public tr::Clip, public room::Room {
   bool taken(std::string_view thing) override;
   void armHotspot(tr::Node& spot) override;
   void armCounterPiece(tr::Node&, int) override {}  // the late rooms have no counter items
-  tr::Ref<tr::Clip> itemClip(int item) override { return bar_.itemClip(item); }
+  // The item's icon state: the item itself, or its child objN where the tables say so.
+  tr::Ref<tr::Clip> itemClip(int item) override;
   void freefun(int n) override;  // freefun2, ...: the drops that puzzles call
   void endLevel() override { tweeningFunc(); }
 
@@ -82,7 +83,7 @@ class Level : public tr::Clip, public room::Room {
   void stobjfixed(bool fixed);
   void freeobject();
   // Item N leaves the bar: hidden, its slot freed, the bar compacted.
-  void removeItem(int item);
+  void removeItem(int item) override;
 
   // ---- item panels ----
   void closePanel(int item);  // close3func, close4func, ...: the click of closeN
@@ -94,7 +95,11 @@ class Level : public tr::Clip, public room::Room {
   void closeUpEntry(const View& view);
   void sync(const View& view);
   void runRule(const UseRule& rule, tr::Node& spot);
+  bool holds(const UseRule& rule, int item, int spot);
+  bool passes(const Check& c);
   void runCheck(const Check& c);
+  void actOn(const Check& c);
+  std::string panelChild(const std::string& name, const char* prefix, int item) const;
   void applySend(const Send& s);
   const Panel* panelOf(int item) const;
   void openPanel(const Panel& p);

@@ -17,6 +17,10 @@ const Panel* Level::panelOf(int item) const {
   return nullptr;
 }
 
+std::string Level::panelChild(const std::string& name, const char* prefix, int item) const {
+  return name.empty() ? numbered(prefix, item) : name;
+}
+
 void Level::openPanel(const Panel& p) {
   room::shellcontract::showOphide(true);
   node(kPanelCover)->visible = true;
@@ -26,7 +30,7 @@ void Level::openPanel(const Panel& p) {
   auto panel = node(numbered(kPanelPrefix, p.item));
   panel->visible = true;
   panel->tween({{tr::TweenProp::X, tables_->panelIn.x}, {tr::TweenProp::Y, tables_->panelIn.y}}, kPanelSlideMs);
-  auto close = panel->node(numbered(kClosePrefix, p.item));
+  auto close = panel->node(panelChild(tables_->panelClose, kClosePrefix, p.item));
   close->buttonMode = true;
   // A handler more at every opening: a close after k openings runs k times.
   close->on(tr::Ev::Click, [this, item = p.item](tr::Event&) { closePanel(item); });
@@ -53,11 +57,15 @@ void Level::closePanel(int item) {
   // Each set stage in turn, running its frames' scripts: the last set one decides.
   for (const auto& s : p->stages) {
     if (!flag(s.flag)) continue;
-    panel->clip(numbered(kContentPrefix, item))->gotoAndStop(s.content);
-    bar_.itemClip(item)->gotoAndStop(s.icon);
+    panel->clip(panelChild(tables_->panelContent, kContentPrefix, item))->gotoAndStop(s.content);
+    itemClip(item)->gotoAndStop(s.icon);
+  }
+  if (p->iconRefresh && itemClip(item)->currentFrame() == p->iconRefresh) {
+    itemClip(item)->gotoAndStop(1);
+    itemClip(item)->gotoAndStop(p->iconRefresh);
   }
   if (!p->showsItemFirst) {
-    std::string guard = numbered("a", item);
+    std::string guard = p->guard.empty() ? numbered("a", item) : p->guard;
     if (p->dropWhen.empty() || !progress.all(p->dropWhen)) {
       showItemAgain(item);
     } else if (!flag(guard)) {

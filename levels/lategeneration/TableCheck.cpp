@@ -7,9 +7,16 @@ namespace lategeneration {
 
 namespace {
 
+std::vector<std::string> countNames(const std::vector<Count>& counts) {
+  std::vector<std::string> names;
+  for (const auto& c : counts) names.push_back(c.name);
+  return names;
+}
+
 class Checker : room::TableChecker {
  public:
-  Checker(const RoomTables& t, const room::SceneView& scene) : TableChecker(scene, t.flags, {}, t.items), t_(t) {}
+  Checker(const RoomTables& t, const room::SceneView& scene)
+      : TableChecker(scene, t.flags, countNames(t.counts), t.items), t_(t) {}
 
   std::vector<std::string> run() {
     barItems(kBar);
@@ -44,10 +51,11 @@ class Checker : room::TableChecker {
     std::string k = std::to_string(p.item);
     row("panels[" + k + "]");
     item(p.item);
-    path(kPanelPrefix + k + "." + kClosePrefix + k, 0);
-    path(kPanelPrefix + k + "." + kContentPrefix + k, 0);
+    path(kPanelPrefix + k + "." + (t_.panelClose.empty() ? kClosePrefix + k : t_.panelClose), 0);
+    path(kPanelPrefix + k + "." + (t_.panelContent.empty() ? kContentPrefix + k : t_.panelContent), 0);
     for (const auto& s : p.stages) flag(s.flag);
     flags(p.dropWhen);
+    flag(p.guard);
   }
 
   // A use rule's sends act on the view shown, which the rule does not name: placed on any frame.
@@ -60,8 +68,17 @@ class Checker : room::TableChecker {
     for (int n : r.items) item(n);
     flags(r.flags);
     sends(r.sends);
+    if (!r.view.empty()) label(r.view);
+    flag(r.unless);
+    flags(r.removesOnceAll);
+    if (const auto& f = r.face) {
+      path(f->cell, r.view.empty() ? 0 : TableChecker::view(r.view));
+      count(f->record);
+    }
+    if (!r.counts.empty()) count(r.counts);
     if (const auto& c = r.check) {
       flags(c->all);
+      if (!c->count.empty()) count(c->count);
       if (c->removes) item(c->removes);
       if (!c->view.empty()) label(c->view);
       sends(c->sends);

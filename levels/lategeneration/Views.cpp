@@ -33,6 +33,7 @@ void Level::roomEntry(const View& view) {
     hit->buttonMode = true;
     hit->on(tr::Ev::Press, this, &Level::hitfun);
   }
+  for (const auto& path : view.hotspots) armHotspot(*node(path));
   if (view.ownEntry) view.ownEntry(*this);
   sync(view);
 }

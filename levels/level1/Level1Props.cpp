@@ -6,11 +6,13 @@
 
 #include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
+#include "levels/props/Patterns.h"
 #include "levels/props/Prop.h"
 #include "levels/props/Scripts.h"
 #include "levels/props/StepAnimation.h"
 #include "levels/room/Names.h"
-#include "levels/room/ShellContract.h"
+#include "levels/room/PropActions.h"
+#include "levels/room/Room.h"
 #include "runtime/Fields.h"
 
 namespace level1 {
@@ -41,20 +43,22 @@ std::optional<int> itemOf(std::string_view name) {
   return n;
 }
 
+room::Room* roomOfProp(Prop& prop) { return room::roomOf(prop, "a prop of level 1"); }
+
 // The things a frame holds: each takes its item on a click, and is hidden once taken.
 void offerThings(Prop& prop) {
-  auto* level = levelOf(prop);
-  if (!level) return;
+  auto* r = roomOfProp(prop);
+  if (!r) return;
   for (const auto& child : prop.children())
-    if (child->name.starts_with("thinks")) level->offerThing(*child);
+    if (child->name.starts_with("thinks")) r->offer(*child);
 }
 
 // The pictures of items already taken are hidden.
 void hideTaken(Prop& prop) {
-  auto* level = levelOf(prop);
-  if (!level) return;
+  auto* r = roomOfProp(prop);
+  if (!r) return;
   for (const auto& child : prop.children())
-    if (auto n = itemOf(child->name); n && level->temp[*n]) child->visible = false;
+    if (r->taken(child->name)) child->visible = false;
 }
 
 // Thing carrier: one frame offering its thing.
@@ -80,17 +84,9 @@ PropClass seenPicture() { return PropClass{}.add(1, hideTaken); }
 // The painting (and its copy in the room view): moved aside on frame 2, which goes on to the
 // open frame 3 once the digit lock is solved.
 void openOnceSolved(Prop& painting) {
-  if (auto* level = levelOf(painting); level && level->p1) painting.gotoAndStop(3);
+  if (auto* r = roomOfProp(painting); r && r->flag("p1")) painting.gotoAndStop(3);
 }
-PropClass painting() {
-  return PropClass{}.add(2, openOnceSolved).add(3, [](Prop& p) {
-    auto* level = levelOf(p);
-    if (!level) return;
-    auto thing = p.node("thinks19");
-    level->offerThing(*thing);
-    if (level->temp[19]) thing->off(kInput, level, &Level::addToinvantory);
-  });
-}
+PropClass painting() { return PropClass{}.add(2, openOnceSolved).add(3, room::offer("thinks19")); }
 PropClass paintingCopy() { return PropClass{}.add(2, openOnceSolved).add(3, hideTaken); }
 
 // An item panel whose content takes an item: frame 1 wires its content to the level's use
@@ -98,21 +94,10 @@ PropClass paintingCopy() { return PropClass{}.add(2, openOnceSolved).add(3, hide
 PropClass usePanel() {
   PropClass rows;
   rows.add(1, [](Prop& p) {
-    auto* level = levelOf(p);
-    if (!level) return;
-    struct Content {
-      const char* name;
-      void (Level::*handler)();
-    };
-    static constexpr Content kContents[] = {{"stick_mc", &Level::stick_fun},
-                                            {"ring_mc", &Level::ring_fun},
-                                            {"penda_mc", &Level::penda_fun},
-                                            {"flower_mc", &Level::flower_fun}};
-    for (const auto& c : kContents)
-      if (auto content = p.node(c.name)) {
-        content->buttonMode = true;
-        content->on(kInput, level, c.handler);
-      }
+    auto* r = roomOfProp(p);
+    if (!r) return;
+    for (const char* content : {"stick_mc", "ring_mc", "penda_mc", "flower_mc"})
+      if (auto c = p.node(content)) r->armHotspot(*c);
   });
   rows.add(2, offerThings);
   return rows;
@@ -121,41 +106,16 @@ PropClass usePanel() {
 // Item 1's panel: three sockets on frame 1; frame 4, the box complete, shows on item 1's icon.
 PropClass socketPanel() {
   return PropClass{}
-      .add(1,
-           [](Prop& p) {
-             auto* level = levelOf(p);
-             if (!level) return;
-             for (const char* socket : {"c1", "c2", "c3"}) {
-               auto s = p.node(socket);
-               s->buttonMode = true;
-               s->on(kInput, level, &Level::Panvar_fun);
-             }
-           })
+      .add(1, props::all({room::hotspot("c1"), room::hotspot("c2"), room::hotspot("c3")}))
       .add(4, [](Prop& p) {
-        if (auto* level = levelOf(p)) level->item(1).clip("objj")->gotoAndStop(4);
+        if (auto* r = roomOfProp(p)) r->itemClip(1)->clip("objj")->gotoAndStop(4);
       });
 }
 
-// The end calls of the exit, 400 ms after the door is open. The door is a child of its level,
-// which it reaches as its parent.
-void endfnn(Prop& door) {
-  auto* level = dynamic_cast<Level*>(door.parent());
-  if (!level) return;
-  namespace sc = room::shellcontract;
-  level->tweeningFunc();
-  sc::scoreFunc(1);
-  sc::incFunc();
-  sc::interAdFun();
-}
-
-// The exit door: opens in 200 ms steps; the open door hides the back and options buttons and
-// ends the level.
+// The exit door: opens in 200 ms steps; the open door hides the back and options buttons, and
+// 400 ms later ends the level, scores it, saves and asks for an advert.
 PropClass exitDoor() {
-  return props::stepAnimation({}, {2, 4, kStepMs}, {}, [](Prop& door) {
-    if (auto* level = dynamic_cast<Level*>(door.parent())) level->node("bck_btn")->visible = false;
-    room::shellcontract::hideOptions();
-    door.after(kEndDelayMs, [&door] { endfnn(door); });
-  });
+  return props::exitFrame(props::stepAnimation({}, {2, 4, kStepMs}, {}, {}), 4, kEndDelayMs, true);
 }
 
 const PropRegistration kProps[] = {
@@ -166,10 +126,40 @@ const PropRegistration kProps[] = {
 };
 }  // namespace
 
-void Level::offerThing(tr::Node& thing) {
+void Level::offer(tr::Node& thing) {
   thing.buttonMode = true;
   thing.on(kInput, this, &Level::addToinvantory);
-  if (auto n = itemOf(thing.name); n && temp[*n]) thing.visible = false;
+  if (taken(thing.name)) {
+    thing.off(kInput, this, &Level::addToinvantory);
+    thing.visible = false;
+  }
+}
+
+bool Level::taken(std::string_view thing) {
+  auto n = itemOf(thing);
+  return n && temp[static_cast<std::size_t>(*n)];
+}
+
+void Level::armHotspot(tr::Node& spot) {
+  struct UseHandler {
+    const char* spot;
+    void (Level::*handler)();
+  };
+  static constexpr UseHandler kHandlers[] = {{"stick_mc", &Level::stick_fun},
+                                             {"ring_mc", &Level::ring_fun},
+                                             {"penda_mc", &Level::penda_fun},
+                                             {"flower_mc", &Level::flower_fun}};
+  spot.buttonMode = true;
+  for (const auto& h : kHandlers)
+    if (spot.name == h.spot) {
+      spot.on(kInput, this, h.handler);
+      return;
+    }
+  if (room::numberAfter(spot.name, "c")) {
+    spot.on(kInput, this, &Level::Panvar_fun);
+    return;
+  }
+  room::contentFault("'" + spot.name + "' is no use target of level 1");
 }
 
 void Level::hideSeenPictures() {

@@ -1,6 +1,8 @@
 // Level 1: construction, the start, navigation between the views and the end routine.
 #include "levels/level1/Level1Room.h"
 
+#include <stdexcept>
+
 #include "levels/level1/Level1TableCheck.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/level1framework/Strip.h"
@@ -25,8 +27,6 @@ using level1framework::kInput;
 namespace {
 constexpr int kLevel = 1;
 }  // namespace
-
-Level* levelOf(const tr::Node& node) { return dynamic_cast<Level*>(node.owner()); }
 
 Level::Level(const tr::Symbol* symbol)
     : tr::Clip(symbol),
@@ -102,6 +102,45 @@ void Level::roomView() {
   strip_->arrows().arm(this, &Level::Next_fun, &Level::prav_fun);
   syncRoom();
 }
+
+// ---- the room that props and locks see -------------------------------------------------------
+
+int Level::levelNumber() const { return kLevel; }
+
+bool& Level::flag(std::string_view name) {
+  struct Single {
+    const char* name;
+    bool Level::*flag;
+  };
+  static constexpr Single kSingles[] = {
+      {"game", &Level::game}, {"p1", &Level::p1},     {"p2", &Level::p2},         {"p3", &Level::p3},
+      {"p4", &Level::p4},     {"c2", &Level::c2},     {"myvar1", &Level::myvar1}, {"myvar2", &Level::myvar2},
+      {"vrj1", &Level::vrj1}, {"vrj2", &Level::vrj2}, {"vrj3", &Level::vrj3},     {"vrj4", &Level::vrj4},
+  };
+  for (const auto& s : kSingles)
+    if (name == s.name) return this->*s.flag;
+  if (auto n = room::numberAfter(name, "a"); n && *n >= 1 && *n < static_cast<int>(a.size()))
+    return a[static_cast<std::size_t>(*n)];
+  if (auto n = room::numberAfter(name, strip_->bar().shape().takenPrefix); n && *n >= 1 && *n <= kItems)
+    return temp[static_cast<std::size_t>(*n)];
+  throw std::logic_error("level 1 has no flag named '" + std::string(name) + "'");
+}
+
+int& Level::count(std::string_view name) {
+  throw std::logic_error("level 1 has no count named '" + std::string(name) + "'");
+}
+
+void Level::showCover(bool shown) { node("stop_mc")->visible = shown; }
+
+void Level::showBack(bool shown) { node(kBackButton)->visible = shown; }
+
+tr::Ref<tr::Clip> Level::itemClip(int n) { return strip_->bar().itemClip(n); }
+
+void Level::armCounterPiece(tr::Node& piece, int) {
+  room::contentFault("'" + piece.name + "': level 1 has no counter items");
+}
+
+void Level::freefun(int n) { room::contentFault("level 1 has no freefun" + std::to_string(n)); }
 
 // ---- the end -----------------------------------------------------------------------------------
 

@@ -1,12 +1,15 @@
 #pragma once
 // Level 1: a room of fifteen views ("s1" is the room, "s2" to "s15" its close-ups) with a
 // strip of 15 usable slots, eight item panels that appear in place, one use handler per
-// target and three wheel locks. Everything here answers clicks.
+// target and three wheel locks. Everything here answers clicks. Its props and locks reach it as
+// their room (room::Room): its flags by their names ("a16", "p1", "temp19"), its use handlers as
+// the hot spots of its panel contents.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "levels/room/Room.h"
 #include "runtime/Clip.h"
 
 namespace level1framework {
@@ -18,15 +21,11 @@ namespace level1 {
 inline constexpr int kItems = 20;     // items obj1 to obj20, things thinks1 to thinks20
 inline constexpr int kHitAreas = 14;  // hit1 to hit14 of the room view
 inline constexpr const char* kRoom = "s1";
+inline constexpr const char* kBackButton = "bck_btn";  // of the close-up views
 // The label of view N ("s1" the room, "s2" to "s15" its close-ups); hit area N leads to view N + 1.
 inline std::string viewLabel(int view) { return "s" + std::to_string(view); }
 
-class Level;
-// The level a prop or lock of level 1 belongs to, also once its view was left; null for a node
-// of no level 1.
-Level* levelOf(const tr::Node& node);
-
-class Level : public tr::Clip {
+class Level : public tr::Clip, public room::Room {
  public:
   explicit Level(const tr::Symbol* symbol);
 
@@ -45,6 +44,26 @@ class Level : public tr::Clip {
   bool myvar1 = false, myvar2 = false, vrj1 = false;  // sockets c1, c2, c3 filled
   bool vrj2 = false, vrj3 = false, vrj4 = false;      // marks c1, c2, c3 put on item 1's icon
 
+  // ---- the room that props and locks see ----
+  tr::Clip& levelClip() override { return *this; }
+  int levelNumber() const override;
+  // The flags above by name: a1..a17, temp1..temp20 and the single ones; level 1 keeps no counts.
+  bool& flag(std::string_view name) override;
+  int& count(std::string_view name) override;
+  void goView(const std::string& label) override { gotoAndStop(label); }
+  void showCover(bool shown) override;
+  void showBack(bool shown) override;
+  // A thing: its click takes its item; once taken it is hidden and answers no more.
+  void offer(tr::Node& thing) override;
+  bool taken(std::string_view thing) override;
+  // A panel content or socket, armed with its use handler (stick_mc, ring_mc, penda_mc,
+  // flower_mc; the sockets c1 to c3).
+  void armHotspot(tr::Node& spot) override;
+  void armCounterPiece(tr::Node& piece, int counter) override;
+  tr::Ref<tr::Clip> itemClip(int item) override;
+  void freefun(int n) override;
+  void endLevel() override { tweeningFunc(); }
+
   // ---- start, navigation, end ----
   void startFunc();
   void hitFunC();
@@ -59,7 +78,7 @@ class Level : public tr::Clip {
   void moveinvantory();
   // Item removal: the item's slot is freed, the item hidden and the strip compacted, but only
   // while the item still holds its slot (a second removal would free someone else's slot).
-  void removeItem(int item);
+  void removeItem(int item) override;
   bool holdsSlot(int item) const;
   tr::Clip& item(int n) const;               // obj1 .. obj20 inside invantory
   tr::Ref<tr::Node> slotOf(int item) const;  // the slot that holds it, or held it last
@@ -92,8 +111,6 @@ class Level : public tr::Clip {
   void paint_fun();
   void pg1();
 
-  // A thing offered by a prop: it takes its item on a click and is hidden once taken.
-  void offerThing(tr::Node& thing);
   // The view-only pictures of the items taken go at once from the view shown (`seenN` holds one),
   // not only when the view is next entered.
   void hideSeenPictures();

@@ -4,7 +4,6 @@
 #include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/room/Names.h"
-#include "levels/room/ShellContract.h"
 #include "runtime/Fields.h"
 
 namespace level1 {
@@ -40,8 +39,8 @@ void Level::flower_fun() { useOn(17, a[11], "pan7_mc.flower_mc"); }
 void Level::door_fun() {
   if (!useOn(19, a[15], "door_mc", "s15")) return;
   // There is no other way out of "s15": the level ends from here.
-  node("bck_btn")->visible = false;
-  room::shellcontract::interAdFun();
+  node(kBackButton)->visible = false;
+  askInterstitial();
 }
 
 void Level::Panvar_fun(tr::Event& e) {
@@ -69,7 +68,7 @@ void Level::pg1() {
   if (!(a[12] && a[13] && a[14])) return;
   clip("pan8_mc")->gotoAndStop(4);
   a[16] = true;
-  room::shellcontract::interAdFun();
+  askInterstitial();
 }
 
 // ---- click openers -----------------------------------------------------------------------------

@@ -36,7 +36,7 @@ void Level::syncRoom() {
 
 void Level::closeUpView(int view) {
   stop();
-  auto back = node("bck_btn");
+  auto back = node(kBackButton);
   back->buttonMode = true;
   back->on(kInput, this, &Level::btn_fun);
   switch (view) {

@@ -4,9 +4,10 @@
 // lamp). Level 1's form: the wheels answer clicks and are armed as soon as the lock is built; the click that brings
 // every wheel onto its target disarms the lock and asks for an advert whatever the clue, and the success step 100 ms
 // later opens only if the lock's clue has been met by then.
-#include "levels/level1/Level1Room.h"
 #include "levels/level1framework/Framework.h"
 #include "levels/puzzles/DialLock.h"
+#include "levels/room/PuzzleHooks.h"
+#include "levels/room/Room.h"
 
 namespace level1 {
 
@@ -15,11 +16,9 @@ using level1framework::kInput;
 namespace {
 constexpr int kSuccessDelayMs = 100;
 
-using Flag = bool& (*)(Level&);
-
 struct Success {
-  Flag clue;            // the gate, read only in the success step
-  Flag opened;          // the success flag
+  const char* clue;     // the gate, read only in the success step
+  const char* opened;   // the success flag
   int clueItem;         // removed from the strip (0: none)
   const char* display;  // sent on, in the view shown then
   int frame;
@@ -36,28 +35,22 @@ puzzles::DialLockRows wheelLock(const char* wheels, int states, std::vector<int>
   rows.successDelayMs = kSuccessDelayMs;
   rows.input = kInput;
   rows.success = [s = success](tr::Node& lock) {
-    auto* level = levelOf(lock);
-    if (!level || !s.clue(*level)) return;
-    s.opened(*level) = true;
-    if (s.clueItem) level->removeItem(s.clueItem);
-    level->clip(s.display)->gotoAndStop(s.frame);
+    auto* r = room::roomOf(lock, "a wheel lock");
+    if (!r || !r->flag(s.clue)) return;
+    r->flag(s.opened) = true;
+    if (s.clueItem) r->removeItem(s.clueItem);
+    r->levelClip().clip(s.display)->gotoAndStop(s.frame);
   };
-  if (offers)
-    rows.frames[3] = [offers](tr::Node& lock) {
-      if (auto* level = levelOf(lock)) level->offerThing(*lock.node(offers));
-    };
+  if (offers) rows.frames[3] = room::offerThing(offers);
   return rows;
 }
 
 // Item 1's panel complete: the digits open the painting on item 19.
-const Success kDigits{[](Level& l) -> bool& { return l.a[16]; }, [](Level& l) -> bool& { return l.p1; }, 1,
-                      "paint.paint_mc", 3};
+const Success kDigits{"a16", "p1", 1, "paint.paint_mc", 3};
 // Item 15's note seen: the letters open the cabinet on item 16.
-const Success kLetters{[](Level& l) -> bool& { return l.p4; }, [](Level& l) -> bool& { return l.c2; }, 15,
-                       "berow_mc.berow1", 3};
+const Success kLetters{"p4", "c2", 15, "berow_mc.berow1", 3};
 // The clue view "s2" seen through hit area 1: the colours light the lamp.
-const Success kColours{[](Level& l) -> bool& { return l.a[17]; }, [](Level& l) -> bool& { return l.p2; }, 0, "lamp_mc",
-                       2};
+const Success kColours{"a17", "p2", 0, "lamp_mc", 2};
 
 const puzzles::DialLockRegistration kLocks[] = {
     {"l1_puzzle", wheelLock("n", 10, {9, 6, 2}, kDigits)},

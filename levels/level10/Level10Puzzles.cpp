@@ -1,6 +1,7 @@
 // Level 10's puzzles: three dial locks (one of the button form, in item 4's panel), the socket
 // box with its four sockets that turn into the ball maze, and the maze.
 #include "levels/lategeneration/Generation.h"
+#include "levels/lategeneration/Rows.h"
 #include "levels/props/PlayedAnimation.h"
 #include "levels/props/Prop.h"
 #include "levels/props/Scripts.h"
@@ -27,20 +28,10 @@ puzzles::Gate allSet(std::vector<std::string> flags) {
   };
 }
 
-puzzles::DialLockRows lock(std::vector<int> targets, int states, puzzles::Gate gate, puzzles::PuzzleStep success) {
-  return {.pieces = "s",
-          .states = states,
-          .targets = std::move(targets),
-          .gate = std::move(gate),
-          .armDelayMs = 0,
-          .successDelayMs = kPuzzleStepMs,
-          .success = std::move(success),
-          .reach = StepReach::OnlyWhileShown};
-}
-
 puzzles::DialLockRows buttonLock() {
-  auto rows = lock({3, 4, 2}, 4, room::flagSet("gap13"),
-                   room::steps({room::writeFlag("open2"), room::dropClue(2), room::sendTo("panel4.obj4", 3)}));
+  auto rows = lategeneration::dialLock(
+      {3, 4, 2}, 4, room::flagSet("gap13"),
+      room::steps({room::writeFlag("open2"), room::dropClue(2), room::sendTo("panel4.obj4", 3)}));
   rows.displays = {"z1", "z2", "z3"};
   rows.buttonsPlay = true;
   return rows;
@@ -60,11 +51,13 @@ puzzles::BallMazeRows maze() {
           .success = room::steps({room::writeFlag("open3"), room::goTo("zoom6")})};
 }
 
-const puzzles::DialLockRegistration boy1("boy1", lock({7, 3, 6, 8}, 10, room::flagSet("th3"),
-                                                      room::steps({room::writeFlag("open1"), room::goTo("zoom6")})));
+const puzzles::DialLockRegistration boy1("boy1", lategeneration::dialLock({7, 3, 6, 8}, 10, room::flagSet("th3"),
+                                                                          room::steps({room::writeFlag("open1"),
+                                                                                       room::goTo("zoom6")})));
 const puzzles::DialLockRegistration boy2("boy2", buttonLock());
-const puzzles::DialLockRegistration boy4("boy4", lock({4, 3, 2, 1}, 4, allSet({"gap21", "gap22", "gap23", "gap24"}),
-                                                      room::steps({room::writeFlag("open4"), room::goTo("zoom6")})));
+const puzzles::DialLockRegistration boy4(
+    "boy4", lategeneration::dialLock({4, 3, 2, 1}, 4, allSet({"gap21", "gap22", "gap23", "gap24"}),
+                                     room::steps({room::writeFlag("open4"), room::goTo("zoom6")})));
 const puzzles::BallMazeRegistration boy3("boy3", maze());
 
 // A button of the button lock: its press animation ends stopped on its frame 1.

@@ -1,29 +1,25 @@
 // Level 10: the room of the suitcase, the locker, the tables and the ball maze, on the late
 // generation. Its tables: views, item panels, use rules and the drop of item 3.
 #include "levels/lategeneration/Level.h"
+#include "levels/lategeneration/Rows.h"
 
 namespace {
 
 using lategeneration::Check;
+using lategeneration::hide;
 using lategeneration::Panel;
 using lategeneration::RoomTables;
 using lategeneration::Send;
 using lategeneration::Spend;
 using lategeneration::Stage;
 using lategeneration::Sync;
+using lategeneration::to;
 using lategeneration::UseRule;
 using lategeneration::View;
 using lategeneration::ViewLink;
 using room::operator+;
 
 std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-
-Sync to(std::string path, int frame, room::FlagNames when) {
-  return {.path = std::move(path), .frame = frame, .when = std::move(when)};
-}
-Sync hide(std::string path, room::FlagNames when) {
-  return {.path = std::move(path), .when = std::move(when), .hides = true};
-}
 
 const room::FlagNames kSockets{"use5", "use6", "use7", "use8"};
 const room::FlagNames kItemTenUses{"use9", "use10", "use11", "use12", "use13"};

@@ -66,7 +66,7 @@ class Level : public tr::Clip, public room::Room, public room::Operations {
   void prevInvFunc();
   void checkout();
   // The inline removal: the item hidden, its slot freed while it still holds it, the bar packed.
-  void removeItem(int item);
+  void removeItem(int item) override;
 
   // ---- selection, panels and use ----
   void selectfun(tr::Event& e);

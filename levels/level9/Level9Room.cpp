@@ -2,25 +2,22 @@
 // item panels, use rules with the socket and pair checks, and the drops of items 1 and 7.
 #include "levels/lategeneration/Generation.h"
 #include "levels/lategeneration/Level.h"
+#include "levels/lategeneration/Rows.h"
 
 namespace {
 
 using lategeneration::Check;
+using lategeneration::hide;
 using lategeneration::Panel;
 using lategeneration::RoomTables;
 using lategeneration::Send;
 using lategeneration::Sync;
+using lategeneration::to;
 using lategeneration::UseRule;
 using lategeneration::View;
 using room::operator+;
 
 std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-Sync to(std::string path, int frame, room::FlagNames when) {
-  return {.path = std::move(path), .frame = frame, .when = std::move(when)};
-}
-Sync hide(std::string path, room::FlagNames when) {
-  return {.path = std::move(path), .when = std::move(when), .hides = true};
-}
 Sync shows(std::string path, room::FlagNames when) {
   return {.path = std::move(path), .when = std::move(when), .alpha = 1.0};
 }

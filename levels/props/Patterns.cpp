@@ -19,16 +19,6 @@ PropClass iconStates(PropClass rows, int item, const std::vector<int>& frames) {
   return rows;
 }
 
-namespace {
-void endfnn(Prop& door) {
-  room::Room* r = room::roomOf(door, "the exit prop");
-  if (!r) return;
-  r->endLevel();
-  room::shellcontract::scoreFunc(r->levelNumber());
-  room::shellcontract::incFunc();
-}
-}  // namespace
-
 PropClass savingExit(PropClass rows, const SavingExit& e) {
   for (const auto& c : e.shows) rows.add(e.frame, room::showInLevel(c, true));
   for (const auto& c : e.hides) rows.add(e.frame, room::showInLevel(c, false));
@@ -49,7 +39,15 @@ PropClass savingExit(PropClass rows, const SavingExit& e) {
   return rows;
 }
 
-PropClass exitFrame(PropClass rows, int frame, int delayMs) {
+PropClass exitFrame(PropClass rows, int frame, int delayMs, bool asksInterstitial) {
+  auto endfnn = [asksInterstitial](Prop& door) {
+    room::Room* r = room::roomOf(door, "the exit prop");
+    if (!r) return;
+    r->endLevel();
+    room::shellcontract::scoreFunc(r->levelNumber());
+    room::shellcontract::incFunc();
+    if (asksInterstitial) r->askInterstitial();
+  };
   rows.add(frame, all({room::hideBack(), [](Prop&) { room::shellcontract::hideOptions(); }, later(delayMs, endfnn)}));
   return rows;
 }

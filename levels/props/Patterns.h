@@ -27,8 +27,9 @@ PropClass solvedDisplay(PropClass rows, const SolvedDisplay& d);
 PropClass iconStates(PropClass rows, int item, const std::vector<int>& frames);
 
 // Exit prop: on `frame` the back button and the shell's options button are hidden, and
-// `delayMs` later (endfnn) the level's end routine runs, then the level is scored and saved.
-PropClass exitFrame(PropClass rows, int frame, int delayMs);
+// `delayMs` later (endfnn) the level's end routine runs, then the level is scored and saved, and
+// where `asksInterstitial` an interstitial advert is asked for.
+PropClass exitFrame(PropClass rows, int frame, int delayMs, bool asksInterstitial = false);
 
 // Exit prop of the later rooms: on `frame` the level's children `shows` are shown and `hides`
 // hidden, the shell's options button hidden, the game saved (incFunc) and then the level scored

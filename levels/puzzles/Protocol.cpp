@@ -1,15 +1,11 @@
 #include "levels/puzzles/Protocol.h"
 
 #include "levels/room/Room.h"
-#include "levels/room/ShellContract.h"
 
 namespace puzzles {
 
 void askInterstitial(tr::Node& puzzle) {
-  if (auto* r = dynamic_cast<room::Room*>(puzzle.owner()))
-    r->askInterstitial();
-  else
-    room::shellcontract::interAdFun();
+  if (auto* r = room::roomOf(puzzle, "a solved puzzle")) r->askInterstitial();
 }
 
 void scheduleSuccess(tr::Clip& puzzle, int ms, StepReach reach, const PuzzleStep& step) {

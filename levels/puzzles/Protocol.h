@@ -41,8 +41,7 @@ void armPieces(T& puzzle, const std::string& prefix, int count, tr::Ev input, vo
   }
 }
 
-// Asks for an interstitial (the success of every puzzle does, at once): through the puzzle's
-// room, or straight from the shell in level 1's framework.
+// Asks the puzzle's room for an interstitial (the success of every puzzle does, at once).
 void askInterstitial(tr::Node& puzzle);
 
 }  // namespace puzzles

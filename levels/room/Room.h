@@ -44,6 +44,8 @@ class Room {
 
   // Item N's clip in the inventory bar (its icon state is its frame).
   virtual tr::Ref<tr::Clip> itemClip(int item) = 0;
+  // Item N leaves the bar: hidden, its slot freed while it still holds it, the bar compacted.
+  virtual void removeItem(int item) = 0;
   // freefunN: once its puzzle's flag is set, drops the clue item, once.
   virtual void freefun(int n) = 0;
   // The level's end routine: its clock stops and the result page follows.

@@ -65,7 +65,8 @@ struct UseRule {
   int spends = 0;
 };
 
-// freefunN: once `flag` is set, drops `item` (guarded by `guard`). Called by puzzles.
+// freefunN: once `flag` is set (where a room allows none: at once), drops `item` (guarded by
+// `guard`). Called by puzzles.
 struct FreeFun {
   int n = 0;
   std::string flag{};

@@ -36,7 +36,7 @@ TEST(Bar, ASixthItemWaitsOutOfSightUntilTheNextPage) {
   EXPECT_EQ(g.bar().slot(6).objectId, 8);
   EXPECT_NE(g.refused("press bgClip.storagedevice.stobj8"), "");
   g.run("press bgClip.next_inv");
-  EXPECT_EQ(g.level().scount1, 1);
+  EXPECT_EQ(g.level().pages().scount1, 1);
   g.run("press bgClip.storagedevice.stobj8");
   EXPECT_EQ(g.level().selected.get(), g.bar().itemClip(8).get());
   // The slots of page 0 wait at the parking point, their items with them.
@@ -73,14 +73,14 @@ TEST_P(ArrivingOnAPage, ShowsTheArrowsOfThatPage) {
   RoomGame g;
   for (int n = 1; n <= GetParam().itemsHeld; ++n) g.take(n);
   for (int p = 0; p < GetParam().page; ++p) g.run("press bgClip.next_inv");
-  EXPECT_EQ(g.level().scount1, GetParam().page);
+  EXPECT_EQ(g.level().pages().scount1, GetParam().page);
   EXPECT_DOUBLE_EQ(g.level().node("prev_inv")->alpha(), 1);
   EXPECT_FALSE(g.level().node("phit")->visible);
   EXPECT_DOUBLE_EQ(g.level().node("next_inv")->alpha(), GetParam().nextAlpha);
   EXPECT_EQ(g.level().node("nhit")->visible, GetParam().nextCovered);
   // Back to page 0, whose previous arrow is disabled at 0.5 from the first page move on.
   for (int p = 0; p < GetParam().page; ++p) g.run("press bgClip.prev_inv");
-  EXPECT_EQ(g.level().scount1, 0);
+  EXPECT_EQ(g.level().pages().scount1, 0);
   EXPECT_DOUBLE_EQ(g.level().node("prev_inv")->alpha(), 0.5);
   EXPECT_TRUE(g.level().node("phit")->visible);
   for (int n = 1; n <= std::min(5, GetParam().itemsHeld); ++n)

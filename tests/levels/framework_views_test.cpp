@@ -138,7 +138,7 @@ TEST(Views, ALevelChosenAgainStartsFresh) {
   EXPECT_FALSE(l.flag("th1"));
   EXPECT_FALSE(l.flag("open1"));
   EXPECT_EQ(g.get("bgClip.pillow.frame"), "1");
-  EXPECT_EQ(l.scount1, 0);
+  EXPECT_EQ(l.pages().scount1, 0);
   for (int i = 1; i <= 30; ++i) EXPECT_EQ(l.bar().slot(i).free, 0);
   EXPECT_DOUBLE_EQ(l.node("next_inv")->alpha(), 0.58);
   EXPECT_DOUBLE_EQ(l.node("prev_inv")->alpha(), 0.58);

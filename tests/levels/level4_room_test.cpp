@@ -131,7 +131,7 @@ TEST(Level4Bar, TenItemsNeverEnableTheNextArrowOnTheSecondPage) {
   for (int n = 1; n <= 10; ++n) g.take(n);
   EXPECT_EQ(g.get("bgClip.next_inv.alpha"), "1");
   g.run("press bgClip.next_inv");
-  EXPECT_EQ(g.level().scount1, 1);
+  EXPECT_EQ(g.level().pages().scount1, 1);
   EXPECT_EQ(g.get("bgClip.next_inv.alpha"), "0.5");
   EXPECT_EQ(g.get("bgClip.nhit.visible"), "true");
   EXPECT_EQ(g.bar().slot(10).objectId, 10);

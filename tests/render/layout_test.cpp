@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ constexpr double kMinCaptionPx = 14;
 constexpr double kMinContrast = 4.5;
 const tr::Rect kBanner{480, 670, 320, 50};  // the advert strip: 320 x 50 points at the bottom centre
 const tr::Rect kStage{0, 0, tr::kStageWidth, tr::kStageHeight};
+const tr::Rect kBarPlace{205, 567, 670, 100};  // the bar with its page arrows, the same in every level
 constexpr const char* kShell = "Mainclass";
 
 const tr::SymbolLibrary& shippedScenes() {
@@ -57,6 +59,12 @@ std::vector<std::string> checkedScenes() {
     std::string name = "level" + std::to_string(n);
     if (tr::ClassRegistry::global().find(name) && shippedScenes().find(name)) names.push_back(name);
   }
+  return names;
+}
+
+std::vector<std::string> checkedLevels() {
+  auto names = checkedScenes();
+  names.erase(names.begin());  // the shell
   return names;
 }
 
@@ -159,6 +167,36 @@ bool isMask(const std::vector<ViewPiece>& pieces, int j) {
     if (!sameColour) return false;
   }
   return true;
+}
+
+bool inside(const tr::Rect& a, const tr::Rect& b) {
+  return a.x >= b.x - 0.5 && a.y >= b.y - 0.5 && a.x + a.w <= b.x + b.w + 0.5 && a.y + a.h <= b.y + b.h + 0.5;
+}
+
+// A clip of the level that holds a child of that name: the bar holds its slot `pos1`.
+int levelChildHolding(const std::vector<ViewPiece>& pieces, const std::string& name) {
+  for (const ViewPiece& p : pieces)
+    if (p.parent > 0 && pieces[static_cast<std::size_t>(p.parent)].parent == 0 && p.placement->name == name)
+      return p.parent;
+  return -1;
+}
+
+// An item panel: a clip of the level parked off the stage until it is opened, holding its close
+// button (`close1`, `close_mc`, `closeMc5`, ...).
+bool isItemPanel(const std::vector<ViewPiece>& pieces, std::size_t i) {
+  const ViewPiece& p = pieces[i];
+  bool parked = p.rect.empty() ? !kStage.contains({p.rect.x, p.rect.y}) : !onStage(p);
+  if (p.parent != 0 || p.isText() || !parked) return false;
+  for (std::size_t k = i + 1; k < pieces.size(); ++k)
+    if (pieces[k].parent == static_cast<int>(i) && pieces[k].placement->name.starts_with("close")) return true;
+  return false;
+}
+
+// How the options panel dims the game: the fill of the shell's `stopPanel`.
+std::optional<tr::Color> optionsDim() {
+  for (const tr::Placement& pl : shippedScenes().find(kShell)->placements)
+    if (pl.name == "stopPanel") return shippedScenes().find(pl.symbol)->frames[0].look.fill;
+  return std::nullopt;
 }
 
 class SceneLayout : public ::testing::TestWithParam<std::string> {
@@ -361,6 +399,146 @@ TEST_P(SceneLayout, NothingLiesUnderTheAdvertBanner) {
   EXPECT_TRUE(faults.empty()) << faults.size() << " shapes under the banner:" << report(faults);
 }
 
+// An open item panel dims the room as the options panel does. Its first child is its dimmer: as
+// large as the stage, a picture only (hitThrough), its shapes in the options panel's colour with
+// no words. Opened (its dimmer on the stage), the dimmer covers everything of the view but the bar
+// and its page arrows: those it spares, or they lie over it, so they stay bright and usable; and
+// the panel lies on the stage, centred, clear of the bar.
+class LevelLayout : public SceneLayout {
+ protected:
+  struct PanelFaults {
+    int panels = 0;
+    std::vector<std::string> room;  // the dimmer, the view under it, the panel's place
+    std::vector<std::string> bar;   // the bar and its arrows dimmed
+  };
+  PanelFaults itemPanels() const;
+};
+
+LevelLayout::PanelFaults LevelLayout::itemPanels() const {
+  PanelFaults out;
+  const auto dim = optionsDim();
+  if (!dim) return {0, {"the shell has no stopPanel"}, {}};
+  std::vector<std::string>& faults = out.room;
+  int& panels = out.panels;
+  for (const View& v : views()) {
+    const std::vector<ViewPiece>& pieces = v.pieces;
+    auto held = [&](std::size_t a, std::size_t b) {
+      return testsupport::holds(pieces, static_cast<int>(a), static_cast<int>(b));
+    };
+    int bar = levelChildHolding(pieces, "pos1");
+    for (std::size_t i = 1; i < pieces.size(); ++i) {
+      if (!isItemPanel(pieces, i)) continue;
+      ++panels;
+      const ViewPiece& panel = pieces[i];
+      std::size_t d = i + 1;  // its first child in drawing order
+      while (d < pieces.size() && pieces[d].parent != static_cast<int>(i)) ++d;
+      // The dimmer's shapes, moved to where they lie once the panel is open.
+      std::vector<std::pair<std::size_t, tr::Rect>> shades;
+      bool wordless = true;
+      tr::Point open = d < pieces.size() ? tr::Point{pieces[d].rect.x, pieces[d].rect.y} : tr::Point{};
+      for (std::size_t k = d; k < pieces.size() && (k == d || held(d, k)); ++k) {
+        const ViewPiece& q = pieces[k];
+        if (q.isText()) {
+          wordless = false;
+          continue;
+        }
+        for (int f = q.firstFrame; f <= q.lastFrame; ++f) {
+          const tr::Look& l = q.look(f);
+          wordless = wordless && l.caption.empty() && (!l.fill || l.fill == dim) && !l.outline;
+        }
+        if (q.look(q.firstFrame).fill == dim)
+          shades.emplace_back(k, tr::Rect{q.rect.x - open.x, q.rect.y - open.y, q.rect.w, q.rect.h});
+      }
+      if (d == pieces.size() || pieces[d].isText() || !pieces[d].placement->hitThrough || !isBackdrop(pieces[d]) ||
+          !wordless || shades.empty()) {
+        faults.push_back(where(v, panel, panel.firstFrame, "") +
+                         ": its first child is no stage-sized dimmer, placed hitThrough, of wordless shapes in the "
+                         "options panel's colour");
+        continue;
+      }
+      // Everything on the stage outside the bar's place lies under a shade (looked at every 10 px).
+      auto bright = [&]() -> std::optional<tr::Point> {
+        for (double y = 5; y < kStage.h; y += 10)
+          for (double x = 5; x < kStage.w; x += 10)
+            if (!kBarPlace.contains({x, y}) && std::none_of(shades.begin(), shades.end(), [&](const auto& s) {
+                  return s.second.contains({x, y});
+                }))
+              return tr::Point{x, y};
+        return std::nullopt;
+      }();
+      if (bright)
+        faults.push_back(where(v, panel, panel.firstFrame, "") + ": its dimmer leaves the stage bright at " +
+                         std::to_string(std::lround(bright->x)) + ", " + std::to_string(std::lround(bright->y)));
+      double left = kStage.w, right = 0;
+      for (std::size_t k = d + 1; k < pieces.size(); ++k) {
+        if (!held(i, k) || held(d, k) || !showsSomething(pieces[k])) continue;
+        tr::Rect opened = pieces[k].rect;
+        opened.x -= open.x, opened.y -= open.y;
+        left = std::min(left, opened.x), right = std::max(right, opened.x + opened.w);
+        if (!inside(opened, kStage) || overlap(opened, kBarPlace))
+          faults.push_back(where(v, pieces[k], pieces[k].firstFrame, "") +
+                           ": lies off the stage or over the bar once opened");
+      }
+      if (std::abs((left + right) / 2 - kStage.w / 2) > 1)
+        faults.push_back(where(v, panel, panel.firstFrame, "") + ": spans x " + std::to_string(std::lround(left)) +
+                         " to " + std::to_string(std::lround(right)) + " once opened, not centred on the stage");
+      // The view lies under the dimmer; the bar and its arrows lie over it or where it spares them.
+      for (std::size_t j = 1; j < pieces.size(); ++j) {
+        const ViewPiece& q = pieces[j];
+        if (j == i || held(i, j) || !onStage(q) || !showsSomething(q)) continue;
+        bool ofBar =
+            inside(q.rect, kBarPlace) && (q.parent == 0 || (bar > 0 && held(static_cast<std::size_t>(bar), j)));
+        bool shaded = std::any_of(shades.begin(), shades.end(),
+                                  [&](const auto& s) { return s.first > j && overlap(s.second, q.rect); });
+        if (!ofBar && j > d)
+          faults.push_back(where(v, q, q.firstFrame, "") + ": drawn over the dimmer of " + panel.path + ", not dimmed");
+        if (ofBar && shaded)
+          out.bar.push_back(where(v, q, q.firstFrame, "") + ": under the dimmer of " + panel.path +
+                            ", looks out of use");
+      }
+    }
+  }
+  return out;
+}
+
+TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomAndLiesCentredClearOfTheBar) {
+  PanelFaults f = itemPanels();
+  EXPECT_GT(f.panels, 0) << "no item panel found: parked off the stage, holding its close button";
+  EXPECT_TRUE(f.room.empty()) << f.room.size() << " faults of the item panels:" << report(f.room);
+}
+
+// Levels whose panel dimmers still cover the whole stage, the bar too; a level on this list whose
+// dimmers spare the bar fails, so that it comes off the list.
+const std::set<std::string> kBarStillDimmed = {"level12"};
+
+TEST_P(LevelLayout, AnOpenItemPanelLeavesTheBarAndItsArrowsBright) {
+  PanelFaults f = itemPanels();
+  if (kBarStillDimmed.contains(GetParam())) {
+    EXPECT_FALSE(f.bar.empty()) << GetParam() << " now leaves its bar bright: take it off kBarStillDimmed";
+    return;
+  }
+  EXPECT_TRUE(f.bar.empty()) << f.bar.size() << " pieces of the bar dimmed:" << report(f.bar);
+}
+
+// The bar stands where it stands in every level: what it shows of itself lies in its place.
+TEST_P(LevelLayout, TheBarStandsInItsPlace) {
+  std::vector<std::string> faults;
+  for (const View& v : views()) {
+    int bar = levelChildHolding(v.pieces, "pos1");
+    ASSERT_GT(bar, 0) << v.name << ": no bar (a clip of the level holding the slot pos1)";
+    for (std::size_t j = static_cast<std::size_t>(bar) + 1; j < v.pieces.size(); ++j) {
+      const ViewPiece& q = v.pieces[j];
+      if (testsupport::holds(v.pieces, bar, static_cast<int>(j)) && onStage(q) && showsSomething(q) &&
+          !inside(q.rect, kBarPlace))
+        faults.push_back(where(v, q, q.firstFrame, "") + ": outside the bar's place");
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults.size() << " pieces of the bar out of place:" << report(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLayout, ::testing::ValuesIn(checkedLevels()),
+                         [](const auto& info) { return info.param; });
+
 // Every thing the player can press where it is shown that a finger at its centre cannot reach
 // because another pressable thing takes the touch there, a line each. A thing under a cover that
 // takes touches and does nothing (a disabled arrow, a modal layer's dimmer) waits for its turn,
@@ -415,11 +593,8 @@ TEST_P(LevelReach, EveryPressableThingTakesAFingerAtItsCentreInEveryView) {
                               << " pressable things out of a finger's reach:" << SceneLayout::report(faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelReach, ::testing::ValuesIn([] {
-                           auto names = checkedScenes();
-                           names.erase(names.begin());  // the shell's pages: below
-                           return names;
-                         }()),
+// The shell's pages: below.
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelReach, ::testing::ValuesIn(checkedLevels()),
                          [](const auto& info) { return info.param; });
 
 TEST(ShellReach, EveryPressableThingOnThePagesAndPanelsTakesAFingerAtItsCentre) {

@@ -18,7 +18,7 @@ class FixtureRoom : public tr::Clip, public room::Room {
   explicit FixtureRoom(const tr::Symbol* symbol);
 
   // What was asked of the room, in order: "goView zoom2", "freefun 3", "cover on", "offer thing4",
-  // "hotspot hitstobj2", "interstitial", "endLevel".
+  // "hotspot hitstobj2", "remove 3", "interstitial", "endLevel".
   std::vector<std::string> asked;
   room::Progress progress;
 
@@ -37,6 +37,7 @@ class FixtureRoom : public tr::Clip, public room::Room {
   }
   // Item N's clip is the child itemN.
   tr::Ref<tr::Clip> itemClip(int item) override { return clip("item" + std::to_string(item)); }
+  void removeItem(int item) override { asked.push_back("remove " + std::to_string(item)); }
   void freefun(int n) override { asked.push_back("freefun " + std::to_string(n)); }
   void endLevel() override { asked.push_back("endLevel"); }
   void askInterstitial() override { asked.push_back("interstitial"); }
