@@ -1,5 +1,6 @@
 #pragma once
 // The constants of the first generation, the same in every level built on it.
+#include "levels/room/PanelMotion.h"
 #include "levels/room/ShellContract.h"
 #include "runtime/Node.h"
 
@@ -15,6 +16,8 @@ inline constexpr room::shellcontract::EndPage kEndPage = room::shellcontract::En
 // A step of a prop's animation.
 inline constexpr int kStepMs = 400;
 
+// The inventory bar.
+inline constexpr const char* kBar = "storagedevice";
 // The bar's page arrows and their covers, which answer presses.
 inline constexpr const char* kNextArrow = "next_inv";
 inline constexpr const char* kPrevArrow = "prev_inv";
@@ -27,14 +30,8 @@ inline constexpr const char* kHotspotPrefix = "hitstobj";
 // Item panels: panelK with its close button closeK, which answers clicks.
 inline constexpr const char* kPanelPrefix = "panel";
 inline constexpr const char* kClosePrefix = "close";
-// Where an item panel slides, and in how long (the runtime's one easing).
-struct PanelMotion {
-  tr::Point in{};
-  int inMs = 0;
-  tr::Point out{};
-  int outMs = 0;
-};
-inline constexpr PanelMotion kPanelMotion{.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
+// Where an item panel slides, and in how long.
+inline constexpr room::PanelMotion kPanelMotion{.in = {557, 309}, .inMs = 500, .out = {594.15, 1406.3}, .outMs = 1000};
 
 // Dial locks arm this long after they are built and act this long after the solving press.
 inline constexpr int kDialArmMs = 100;

@@ -1,12 +1,11 @@
 // The level object: its construction, its start routine and its end routine.
 #include "levels/generation1/Level.h"
 
-#include <stdexcept>
-
 #include "levels/generation1/Generation.h"
 #include "levels/generation1/TableCheck.h"
-#include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 #include "levels/room/WhiteGlow.h"
 #include "runtime/Runtime.h"
 
@@ -15,18 +14,12 @@ namespace generation1 {
 namespace {
 constexpr int kStartHighlightSlots = 28;  // the first start clears the highlight of slots 1 to 28
 
-tr::Clip& barOf(tr::Clip& level) {
-  auto bar = level.clip("storagedevice");
-  if (!bar) throw std::logic_error("the level's artwork has no inventory bar 'storagedevice'");
-  return *bar.get();
-}
-
 }  // namespace
 
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
-      bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
+      bar_(room::barIn(*this, kBar), room::SlotBarShape{.items = tables_->items}),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Press),
       pages_(bar_, arrows_, tables_->paging) {
   markAsOwner();
@@ -38,12 +31,9 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
   exposeFields();
 
   // One entry script per view; a view the tables don't list only shows the back button.
-  views_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  views_ = room::viewsByFrame(*symbol, tables_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = views_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : tables_->views)
-      if (v.label == view.label) view = v;
+    const View& view = views_[static_cast<std::size_t>(frame)];
     if (frame == 1)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else
@@ -53,17 +43,9 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
 
 void Level::exposeFields() {
   auto& f = fields();
-  f.expose("dummy", selected);
-  f.expose("num", lastPressed);
-  f.expose("fix", consumed);
-  f.expose("space", freeSlot);
+  room::exposeRoomFields(f, {selected, lastPressed, consumed, freeSlot, gamestart, panelvar1, backarray, bg1array},
+                         bar_);
   pages_.exposeTo(f);
-  f.expose("gamestart", gamestart);
-  f.expose("panelvar1", panelvar1);
-  f.expose("backarray", [this]() -> tr::FieldValue { return room::joinedLabels(backarray); });
-  f.exposeFamily("bg1array", bg1array);
-  f.exposeFamily("xpos", bar_.xpos());
-  f.exposeFamily("ypos", bar_.ypos());
   progress.exposeTo(f);
 }
 
@@ -79,19 +61,10 @@ void Level::startGame() {
   pages_.start();
   gamestart = true;
   selected.reset();
-  bar_.recordHomes();
-  bar_.clear();
-  for (int n = 1; n <= tables_->items; ++n) {
-    auto item = bar_.itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar_, this, &Level::selectfun);
 }
 
-void Level::tweeningFunc() {
-  room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
-}
+void Level::tweeningFunc() { room::endRoutine(*this, tables_->level, kEndDelayMs, kEndPage); }
 
 void Level::showCover(bool shown) { node("stop_mc")->visible = shown; }
 

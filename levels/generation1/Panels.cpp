@@ -30,9 +30,8 @@ void Level::openPanel(const Panel& p) {
   std::string k = std::to_string(p.panel);
   auto panel = node(kPanelPrefix + k);
   panel->visible = true;
-  const PanelMotion& m = kPanelMotion;
   // Opening again while the panel still slides out replaces that slide: it ends in view.
-  panel->tween({{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.inMs);
+  kPanelMotion.slideIn(*panel);
   auto close = node(kPanelPrefix + k + "." + kClosePrefix + k);
   close->buttonMode = true;
   close->on(tr::Ev::Click, this, &Level::closefunc);
@@ -46,8 +45,7 @@ void Level::closefunc(tr::Event& e) {
 void Level::closePanel(const Panel& p) {
   room::shellcontract::showOphide(false);
   auto panel = node(kPanelPrefix + std::to_string(p.panel));
-  const PanelMotion& m = kPanelMotion;
-  panel->tween({{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.outMs);
+  kPanelMotion.slideOut(*panel);
   selected.reset();
   node("panel_stop_mc")->visible = false;
   panelvar1 = false;

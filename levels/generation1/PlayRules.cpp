@@ -1,45 +1,23 @@
 // Rules the first generation keeps whatever the player does; random play checks them after every
 // event, on the level being played.
 #include "levels/generation1/Level.h"
+#include "levels/room/BarCheck.h"
+#include "levels/room/Playing.h"
 #include "runtime/Checks.h"
 #include "runtime/Runtime.h"
-#include "shell/Mainclass.h"
 
 namespace generation1 {
 
 namespace {
 
-Level* playing(tr::Runtime& rt) {
-  auto* shell = dynamic_cast<shell::Mainclass*>(rt.root());
-  if (!shell) return nullptr;
-  auto* level = dynamic_cast<Level*>(shell->bgClip.get());
-  return level && level->onStage() ? level : nullptr;
-}
+Level* playing(tr::Runtime& rt) { return room::playing<Level>(rt); }
 
 // The occupied slots are 1 to n, each linked both ways with its item, which stands on it; an
 // item that was in the bar and left it is never shown again. (An item number whose thing is a
 // counter's piece never enters the bar: its clip stays where it lies, as any item not taken.)
 std::optional<std::string> barBroken(Level& l) {
   room::SlotBar& bar = l.bar();
-  bool gap = false;
-  for (int i = 1; i <= bar.shape().slots; ++i) {
-    if (!bar.occupied(i)) {
-      gap = true;
-      continue;
-    }
-    if (gap) return "slot " + std::to_string(i) + " holds an item after an empty slot";
-    int m = bar.slot(i).objectId;
-    if (bar.item(m).refid != i)
-      return "slot " + std::to_string(i) + " holds item " + std::to_string(m) + ", which names slot " +
-             std::to_string(bar.item(m).refid);
-    auto s = bar.slotClip(i);
-    auto it = bar.itemClip(m);
-    if (s->x != it->x || s->y != it->y) return "item " + std::to_string(m) + " stands off its slot";
-  }
-  for (int m = 1; m <= bar.shape().items; ++m)
-    if (bar.item(m).refid != 0 && bar.itemClip(m)->visible && !bar.holdsItsSlot(m))
-      return "item " + std::to_string(m) + " is shown, though it left the bar";
-  return std::nullopt;
+  return room::barFault(bar, [&bar](int m) { return bar.item(m).refid != 0; });
 }
 
 // An item panel counted open lies on the stage, or slides there.

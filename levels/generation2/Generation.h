@@ -1,5 +1,6 @@
 #pragma once
 // The constants of the second generation, the same in every level built on it.
+#include "levels/room/PanelMotion.h"
 #include "runtime/Node.h"
 
 namespace generation2 {
@@ -12,13 +13,7 @@ inline constexpr int kSlots = 30;
 // Item panel N belongs to item N; every panel closes with its close1, which answers clicks.
 inline constexpr const char* kPanelPrefix = "panel";
 inline constexpr const char* kCloseButton = "close1";
-struct PanelMotion {
-  tr::Point in{};
-  int inMs = 0;
-  tr::Point out{};
-  int outMs = 0;
-};
-inline constexpr PanelMotion kPanelMotion{.in = {490, 331}, .inMs = 500, .out = {-1037, 331}, .outMs = 500};
+inline constexpr room::PanelMotion kPanelMotion{.in = {490, 331}, .inMs = 500, .out = {-1037, 331}, .outMs = 500};
 
 // The cover behind an open panel and over a played animation; the animation cover of the first
 // generation is only hidden, at the first start.

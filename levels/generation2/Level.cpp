@@ -5,11 +5,12 @@
 #include "levels/generation2/Generation.h"
 #include "levels/generation2/TableCheck.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 
 namespace generation2 {
 
 namespace {
-constexpr std::size_t kThingPrefix = 5;  // "thing"
 
 // The first generation's tables that the routines this generation keeps read.
 std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
@@ -30,12 +31,9 @@ std::shared_ptr<const generation1::RoomTables> kept(const RoomTables& t) {
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : generation1::Level(symbol, kept(*tables)), rooms_(std::move(tables)) {
   // This generation's entry scripts take the place of the first generation's.
-  entries_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  entries_ = room::viewsByFrame(*symbol, rooms_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = entries_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : rooms_->views)
-      if (v.label == view.label) view = v;
+    const View& view = entries_[static_cast<std::size_t>(frame)];
     if (frame == 1)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else
@@ -59,7 +57,7 @@ void Level::roomEntry(const View& view) {
   }
   // The room view only shows what lies elsewhere: what is taken is hidden.
   for (int n : view.things)
-    if (flag("th" + std::to_string(n))) node("thing" + std::to_string(n))->visible = false;
+    if (flag(bar().takenFlag(n))) node(bar().shape().thingPrefix + std::to_string(n))->visible = false;
   for (const auto& path : view.pieces)
     for (const auto& c : rooms_->counters) {
       auto k = tr::numberAfterPrefix(path, c.piecePrefix.size());
@@ -73,7 +71,7 @@ void Level::closeUpEntry(const View& view) {
   backarray.push_back(view.back);
   for (const auto& f : view.sets) flag(f) = true;
   for (const auto& path : view.pieces) armPiece(*node(path), 1);
-  for (int n : view.things) offer(*node("thing" + std::to_string(n)));
+  for (int n : view.things) offer(*node(bar().shape().thingPrefix + std::to_string(n)));
   for (const auto& link : view.links) {
     auto child = node(link.child);
     if (!link.hiddenOnce.empty() && flag(link.hiddenOnce)) {
@@ -102,22 +100,16 @@ void Level::startGame() {
   pages().start();
   gamestart = true;
   selected.reset();
-  bar().recordHomes();
-  bar().clear();
-  for (int n = 1; n <= rooms_->items; ++n) {
-    auto item = bar().itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar(), this, &Level::selectfun);
 }
 
 void Level::addstoragefunction(tr::Event& e) {
   tr::Node& thing = *e.currentTarget;
   thing.visible = false;
-  auto n = tr::numberAfterPrefix(thing.name, kThingPrefix);
+  auto n = bar().thingNumber(thing.name);
   if (!n || !bar().hasItem(*n)) return;
   bar().itemClip(*n)->visible = true;
-  flag("th" + std::to_string(*n)) = true;
+  flag(bar().takenFlag(*n)) = true;
   addstorage(*n);
   move_inv();
 }

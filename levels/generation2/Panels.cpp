@@ -2,6 +2,7 @@
 // out at the click of its close1; the item comes back unless the panel has given up its thing.
 #include "levels/generation2/Generation.h"
 #include "levels/generation2/Level.h"
+#include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
 
 namespace generation2 {
@@ -20,7 +21,7 @@ void Level::openPanel(const Panel& p) {
   bar().itemClip(p.item)->visible = false;
   auto panel = node(kPanelPrefix + std::to_string(p.item));
   panel->visible = true;
-  panel->tween({{tr::TweenProp::X, kPanelMotion.in.x}, {tr::TweenProp::Y, kPanelMotion.in.y}}, kPanelMotion.inMs);
+  kPanelMotion.slideIn(*panel);
   auto close = panel->node(kCloseButton);
   close->buttonMode = true;
   // One close handler, however often the panel opens.
@@ -29,14 +30,14 @@ void Level::openPanel(const Panel& p) {
 
 void Level::closefunc(tr::Event& e) {
   tr::Node* panel = e.currentTarget->parent();
-  auto n = panel ? tr::numberAfterPrefix(panel->name, std::string_view(kPanelPrefix).size()) : std::nullopt;
+  auto n = panel ? room::numberAfter(panel->name, kPanelPrefix) : std::nullopt;
   if (const Panel* p = n ? panelOf(*n) : nullptr) closePanel(*p);
 }
 
 void Level::closePanel(const Panel& p) {
   room::shellcontract::showOphide(false);
   auto panel = node(kPanelPrefix + std::to_string(p.item));
-  panel->tween({{tr::TweenProp::X, kPanelMotion.out.x}, {tr::TweenProp::Y, kPanelMotion.out.y}}, kPanelMotion.outMs);
+  kPanelMotion.slideOut(*panel);
   selected.reset();
   node(kPanelCover)->visible = false;
   panelvar1 = false;

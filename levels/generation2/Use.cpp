@@ -1,14 +1,11 @@
 // Selection, use rules and item removal of the second generation.
+#include "levels/generation1/Generation.h"
 #include "levels/generation2/Generation.h"
 #include "levels/generation2/Level.h"
+#include "levels/room/Names.h"
 #include "levels/room/ShellContract.h"
 
 namespace generation2 {
-
-namespace {
-constexpr std::size_t kItemPrefix = 5;     // "stobj"
-constexpr std::size_t kHotspotPrefix = 8;  // "hitstobj"
-}  // namespace
 
 Condition iconOn(int item, int frame) {
   return [item, frame](Level& l) { return l.itemClip(item)->currentFrame() == frame; };
@@ -22,7 +19,7 @@ void Level::fillnull() {
 void Level::selectfun(tr::Event& e) {
   fillnull();
   selected.reset();
-  auto n = tr::numberAfterPrefix(e.currentTarget->name, kItemPrefix);
+  auto n = bar().itemNumber(e.currentTarget->name);
   if (!n || !bar().hasItem(*n)) return;
   auto item = bar().itemClip(*n);
   item->setGlow(glow);
@@ -37,7 +34,7 @@ void Level::selectfun(tr::Event& e) {
 void Level::hitobject(tr::Event& e) {
   if (!selected) return;
   consumed = false;
-  auto spot = tr::numberAfterPrefix(e.currentTarget->name, kHotspotPrefix);
+  auto spot = room::numberAfter(e.currentTarget->name, generation1::kHotspotPrefix);
   int item = bar().item(lastPressed).id;
   if (spot) {
     for (const auto& rule : rooms_->useRules)

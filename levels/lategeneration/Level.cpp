@@ -1,31 +1,20 @@
 // The level object: its construction, its start routine and its end routine.
 #include "levels/lategeneration/Level.h"
 
-#include <stdexcept>
-
 #include "levels/lategeneration/Generation.h"
 #include "levels/lategeneration/TableCheck.h"
-#include "levels/room/Names.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 #include "levels/room/WhiteGlow.h"
 
 namespace lategeneration {
 
-namespace {
-
-tr::Clip& barOf(tr::Clip& level) {
-  auto bar = level.clip(kBar);
-  if (!bar) throw std::logic_error(std::string("the level's artwork has no inventory bar '") + kBar + "'");
-  return *bar.get();
-}
-
-}  // namespace
-
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
-      bar_(barOf(*this), room::SlotBarShape{.items = tables_->items}),
+      bar_(room::barIn(*this, kBar), room::SlotBarShape{.items = tables_->items}),
       arrows_(*this, kArrowNames, kArrowInput),
       pages_(bar_, arrows_) {
   markAsOwner();
@@ -40,28 +29,13 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const RoomTables> tables)
   exposeFields();
 
   // One entry script per view; a view the tables don't list only shows the back button.
-  views_.resize(static_cast<std::size_t>(totalFrames()) + 1);
-  for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = views_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : tables_->views)
-      if (v.label == view.label) view = v;
-    addFrameScript(frame, [this, frame] { enter(frame); });
-  }
+  views_ = room::viewsByFrame(*symbol, tables_->views);
+  for (int frame = 1; frame <= totalFrames(); ++frame) addFrameScript(frame, [this, frame] { enter(frame); });
 }
 
 void Level::exposeFields() {
   auto& f = fields();
-  f.expose("dummy", dummy);
-  f.expose("num", num);
-  f.expose("fix", fix);
-  f.expose("space", space);
-  f.expose("gamestart", gamestart);
-  f.expose("panelvar1", panelvar1);
-  f.expose("backarray", [this]() -> tr::FieldValue { return room::joinedLabels(backarray); });
-  f.exposeFamily("bg1array", bg1array);
-  f.exposeFamily("xpos", bar_.xpos());
-  f.exposeFamily("ypos", bar_.ypos());
+  room::exposeRoomFields(f, {dummy, num, fix, space, gamestart, panelvar1, backarray, bg1array}, bar_);
   pages_.exposeTo(f);
   progress.exposeTo(f);
 }
@@ -75,19 +49,10 @@ void Level::startGame() {
   pages_.start();
   gamestart = true;
   dummy.reset();
-  bar_.recordHomes();
-  bar_.clear();
-  for (int n = 1; n <= tables_->items; ++n) {
-    auto item = bar_.itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar_, this, &Level::selectfun);
 }
 
-void Level::tweeningFunc() {
-  room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [page = tables_->endPage] { room::shellcontract::showEndPage(page); });
-}
+void Level::tweeningFunc() { room::endRoutine(*this, tables_->level, kEndDelayMs, tables_->endPage); }
 
 void Level::showCover(bool shown) { node(tables_->animationCover)->visible = shown; }
 

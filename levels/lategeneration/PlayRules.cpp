@@ -2,20 +2,15 @@
 // event, on the level being played.
 #include "levels/lategeneration/Level.h"
 #include "levels/room/BarCheck.h"
+#include "levels/room/Playing.h"
 #include "runtime/Checks.h"
 #include "runtime/Runtime.h"
-#include "shell/Mainclass.h"
 
 namespace lategeneration {
 
 namespace {
 
-Level* playing(tr::Runtime& rt) {
-  auto* shell = dynamic_cast<shell::Mainclass*>(rt.root());
-  if (!shell) return nullptr;
-  auto* level = dynamic_cast<Level*>(shell->bgClip.get());
-  return level && level->onStage() ? level : nullptr;
-}
+Level* playing(tr::Runtime& rt) { return room::playing<Level>(rt); }
 
 // An item panel counted open lies on the stage, or slides there.
 std::optional<std::string> panelLost(Level& l) {

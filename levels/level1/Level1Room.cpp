@@ -8,6 +8,7 @@
 #include "levels/level1framework/Strip.h"
 #include "levels/room/Names.h"
 #include "levels/room/Registration.h"
+#include "levels/room/StartAndEnd.h"
 #include "levels/room/WhiteGlow.h"
 
 namespace level1 {
@@ -144,9 +145,6 @@ void Level::freefun(int n) { room::contentFault("level 1 has no freefun" + std::
 
 // ---- the end -----------------------------------------------------------------------------------
 
-void Level::tweeningFunc() {
-  sc::stopClock(kLevel);
-  after(level1framework::kEndDelayMs, [] { sc::showEndPage(level1framework::kEndPage); });
-}
+void Level::tweeningFunc() { room::endRoutine(*this, kLevel, level1framework::kEndDelayMs, level1framework::kEndPage); }
 
 }  // namespace level1

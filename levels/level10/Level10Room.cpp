@@ -2,8 +2,11 @@
 // generation. Its tables: views, item panels, use rules and the drop of item 3.
 #include "levels/lategeneration/Level.h"
 #include "levels/lategeneration/Rows.h"
+#include "levels/room/Names.h"
 
 namespace {
+
+using room::numbered;
 
 using lategeneration::Check;
 using lategeneration::hide;
@@ -19,29 +22,27 @@ using lategeneration::View;
 using lategeneration::ViewLink;
 using room::operator+;
 
-std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-
 const room::FlagNames kSockets{"use5", "use6", "use7", "use8"};
 const room::FlagNames kItemTenUses{"use9", "use10", "use11", "use12", "use13"};
 
 // The suitcase, in the room view and its close-up: the highest stage reached.
 std::vector<Sync> suitcase() {
   std::vector<Sync> rows{to("suitcase", 1, {"gap"})};
-  for (int k = 1; k <= 6; ++k) rows.push_back(to("suitcase", k + 2, {n("gap", k)}));
+  for (int k = 1; k <= 6; ++k) rows.push_back(to("suitcase", k + 2, {numbered("gap", k)}));
   return rows;
 }
 
 // The four h clips inside `holder` ("" for the view itself), each at rest once used.
 std::vector<Sync> hClips(const std::string& holder) {
   std::vector<Sync> rows;
-  for (int k = 1; k <= 4; ++k) rows.push_back(to(holder + n("h", k), 14, {n("use", k + 8)}));
+  for (int k = 1; k <= 4; ++k) rows.push_back(to(holder + numbered("h", k), 14, {numbered("use", k + 8)}));
   return rows;
 }
 
 // The socket box's displays, and the box open once the maze is solved.
 std::vector<Sync> socketBox() {
   std::vector<Sync> rows;
-  for (int k = 1; k <= 4; ++k) rows.push_back(to(n("table2.s", k), 2, {n("use", k + 4)}));
+  for (int k = 1; k <= 4; ++k) rows.push_back(to(numbered("table2.s", k), 2, {numbered("use", k + 4)}));
   return rows;
 }
 
@@ -55,19 +56,19 @@ std::vector<View> views() {
   const room::FlagNames boxOpen = kSockets + room::FlagNames{"open3"};
   std::vector<Sync> maze;
   for (int k = 1; k <= 4; ++k) {
-    Sync spot = hide(n("hitstobj", k + 4), {n("use", k + 4)});
+    Sync spot = hide(numbered("hitstobj", k + 4), {numbered("use", k + 4)});
     spot.unless = "gap35";
-    Sync socket = to(n("black.s", k), 2, {n("use", k + 4)});
+    Sync socket = to(numbered("black.s", k), 2, {numbered("use", k + 4)});
     socket.unless = "gap35";
     maze.push_back(spot);
     maze.push_back(socket);
   }
   for (const auto& when : {kSockets, room::FlagNames{"gap35"}}) {
-    for (int k = 5; k <= 8; ++k) maze.push_back(hide(n("hitstobj", k), when));
+    for (int k = 5; k <= 8; ++k) maze.push_back(hide(numbered("hitstobj", k), when));
     maze.push_back(to("black", 2, when));
   }
   std::vector<Sync> zoom13 = hClips("");
-  for (int k = 9; k <= 12; ++k) zoom13.push_back(hide(n("hitstobj", k), {n("use", k)}));
+  for (int k = 9; k <= 12; ++k) zoom13.push_back(hide(numbered("hitstobj", k), {numbered("use", k)}));
   zoom13.push_back(hide("thing4", {"th4"}));
 
   return {
@@ -138,13 +139,15 @@ std::vector<UseRule> useRules() {
       {.items = {7}, .hotspot = 4, .flags = {"use4"}, .sends = {{"panel3.obj3", 3}}, .hotspotStays = true},
   };
   for (int k = 5; k <= 8; ++k)
-    rules.push_back(
-        {.items = {11, 12, 13, 14}, .hotspot = k, .flags = {n("use", k)}, .sends = {{n("black.s", k - 4), 2}}});
+    rules.push_back({.items = {11, 12, 13, 14},
+                     .hotspot = k,
+                     .flags = {numbered("use", k)},
+                     .sends = {{numbered("black.s", k - 4), 2}}});
   for (int k = 9; k <= 12; ++k)
     rules.push_back({.items = {10},
                      .hotspot = k,
-                     .flags = {n("use", k)},
-                     .sends = {{n("h", k - 8), 2}},
+                     .flags = {numbered("use", k)},
+                     .sends = {{numbered("h", k - 8), 2}},
                      .spend = Spend::Hide,
                      .check = itemTenCheck});
   rules.push_back({.items = {10},

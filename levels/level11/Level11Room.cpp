@@ -2,8 +2,11 @@
 // Its tables: views, item panels, use rules and the drops of items 5, 13 and 17.
 #include "levels/lategeneration/Level.h"
 #include "levels/lategeneration/Rows.h"
+#include "levels/room/Names.h"
 
 namespace {
+
+using room::numbered;
 
 using lategeneration::Check;
 using lategeneration::hide;
@@ -16,15 +19,13 @@ using lategeneration::UseRule;
 using lategeneration::View;
 using room::operator+;
 
-std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-
 // The four socket uses of `black`, filled by items 6 to 9 in any order.
 const room::FlagNames kSockets{"use3", "use4", "use5", "use6"};
 
 // The socket box `cup2`: its sockets follow the uses of `black`; open once `puv2` is solved.
 std::vector<Sync> socketBox() {
   std::vector<Sync> rows;
-  for (int k = 1; k <= 4; ++k) rows.push_back(to(n("cup2.s", k), 2, {n("use", k + 2)}));
+  for (int k = 1; k <= 4; ++k) rows.push_back(to(numbered("cup2.s", k), 2, {numbered("use", k + 2)}));
   return rows + std::vector<Sync>{to("cup2", 2, {"open2"}), to("cup2", 3, {"th10"})};
 }
 
@@ -33,7 +34,7 @@ std::vector<Sync> bird() { return {to("cup1", 2, {"use2"}), to("cup1", 3, {"gap"
 
 std::vector<Sync> roomView() {
   std::vector<Sync> rows{hide("thing1", {"th1"})};
-  for (int k = 6; k <= 9; ++k) rows.push_back(hide(n("thing", k), {n("th", k)}));
+  for (int k = 6; k <= 9; ++k) rows.push_back(hide(numbered("thing", k), {numbered("th", k)}));
   rows.push_back(to("cup", 4, {"use1"}));
   rows = rows + bird();
   rows = rows + std::vector<Sync>{to("draw1", 2, {"open1"}), to("draw1", 3, {"th5"})};
@@ -49,8 +50,8 @@ std::vector<Sync> roomView() {
 std::vector<Sync> sockets() {
   std::vector<Sync> rows;
   for (int k = 1; k <= 4; ++k) {
-    rows.push_back(hide(n("hitstobj", k + 2), {n("use", k + 2)}));
-    rows.push_back(to(n("black.s", k), 2, {n("use", k + 2)}));
+    rows.push_back(hide(numbered("hitstobj", k + 2), {numbered("use", k + 2)}));
+    rows.push_back(to(numbered("black.s", k), 2, {numbered("use", k + 2)}));
   }
   rows.push_back(to("black", 2, kSockets));
   return rows;
@@ -131,8 +132,8 @@ std::vector<UseRule> useRules() {
   for (int k = 3; k <= 6; ++k)
     rules.push_back({.items = {6, 7, 8, 9},
                      .hotspot = k,
-                     .flags = {n("use", k)},
-                     .sends = {{n("black.s", k - 2), 2}},
+                     .flags = {numbered("use", k)},
+                     .sends = {{numbered("black.s", k - 2), 2}},
                      .check = socketCheck});
   return rules +
          std::vector<UseRule>{

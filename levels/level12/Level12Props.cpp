@@ -5,15 +5,16 @@
 #include "levels/props/PlayedAnimation.h"
 #include "levels/props/Prop.h"
 #include "levels/props/Scripts.h"
+#include "levels/room/Names.h"
 #include "levels/room/PropActions.h"
 #include "levels/room/Room.h"
 
 namespace {
 
+using room::numbered;
+
 using namespace props;
 using lategeneration::kStepMs;
-
-std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
 
 // The prop's child to a frame.
 Script childTo(std::string child, int frame) {
@@ -25,7 +26,7 @@ void oneFrameOn(Prop& p) { p.gotoAndStop(p.currentFrame() + 1); }
 
 Script offerAll(const char* prefix, int from, int to) {
   std::vector<Script> s;
-  for (int k = from; k <= to; ++k) s.push_back(room::offer(n(prefix, k)));
+  for (int k = from; k <= to; ++k) s.push_back(room::offer(numbered(prefix, k)));
   return all(s);
 }
 
@@ -37,8 +38,8 @@ int countOf(Prop& p, const std::string& name) {
 
 // Face cells of `puz`: s7 .. s12 show the six faces in order, s1 .. s6 the pieces placed so far.
 void placedFaces(Prop& p, const std::string& puz) {
-  for (int k = 7; k <= 12; ++k) p.clip(puz + n(".s", k))->gotoAndStop(k - 5);
-  for (int k = 1; k <= 6; ++k) p.clip(puz + n(".s", k))->gotoAndStop(countOf(p, n("pyvar", k)));
+  for (int k = 7; k <= 12; ++k) p.clip(puz + numbered(".s", k))->gotoAndStop(k - 5);
+  for (int k = 1; k <= 6; ++k) p.clip(puz + numbered(".s", k))->gotoAndStop(countOf(p, numbered("pyvar", k)));
 }
 
 // A played prop at rest on `rest`, covering the room from frame 2 until `uncover` where it has one.
@@ -86,7 +87,8 @@ PropClass cup1() {
 PropClass place23() {
   PropClass rows;
   for (int k = 1; k <= 4; ++k)
-    rows.add(1, all({room::hotspot(n("hitstobj", 22 + k)), room::when(n("use", 22 + k), childTo(n("s", k), 2))}));
+    rows.add(1, all({room::hotspot(numbered("hitstobj", 22 + k)),
+                     room::when(numbered("use", 22 + k), childTo(numbered("s", k), 2))}));
   return rows;
 }
 
@@ -94,7 +96,7 @@ PropClass place23() {
 PropClass place27() {
   const std::vector<std::string> sockets{"use23", "use24", "use25", "use26"};
   PropClass rows;
-  for (int k = 1; k <= 4; ++k) rows.add(1, room::when(n("use", 22 + k), childTo(n("box.s", k), 2)));
+  for (int k = 1; k <= 4; ++k) rows.add(1, room::when(numbered("use", 22 + k), childTo(numbered("box.s", k), 2)));
   rows.add(1, all({clickButton("zs1", room::whenAll(sockets, oneFrameOn)), room::when("pan4", toFrame(3))}));
   rows.add(3, all({room::setFlag("pan4"), room::hotspot("hitstobj27"), room::when("use27", toFrame(12))}));
   rows.add(12, all({[](Prop& p) { p.stop(); }, room::offer("thing15")}));
@@ -105,8 +107,8 @@ PropClass place27() {
 void place28Entry(Prop& p) {
   placedFaces(p, "puz");
   for (int k = 28; k <= 33; ++k) {
-    if (room::Room* r = room::roomOf(p, "place28")) r->armHotspot(*p.node(n("hitstobj", k)));
-    p.node(n("hitstobj", k))->visible = true;
+    if (room::Room* r = room::roomOf(p, "place28")) r->armHotspot(*p.node(numbered("hitstobj", k)));
+    p.node(numbered("hitstobj", k))->visible = true;
   }
   if (countOf(p, "mcc") == 6) p.gotoAndStop(2);
 }
@@ -115,13 +117,13 @@ void place28Entry(Prop& p) {
 void cupboardEntry(Prop& p) {
   placedFaces(p, "cu.puz");
   if (countOf(p, "mcc") == 6)
-    for (int k = 1; k <= 12; ++k) p.clip(n("cu.puz.s", k))->gotoAndStop(1);
+    for (int k = 1; k <= 12; ++k) p.clip(numbered("cu.puz.s", k))->gotoAndStop(1);
   if (room::Room* r = room::roomOf(p, "the memory cupboard"); r && r->flag("open1")) p.clip("cu")->gotoAndStop(2);
 }
 
 // The open cupboard shows the solved board's faces, as the board left them in the level.
 void solvedFaces(Prop& p) {
-  for (int k = 1; k <= 12; ++k) p.clip(n("puz.s", k))->gotoAndStop(countOf(p, n("myvar", k)));
+  for (int k = 1; k <= 12; ++k) p.clip(numbered("puz.s", k))->gotoAndStop(countOf(p, numbered("myvar", k)));
 }
 
 // The exit door: played to frame 24, which takes the level to the room view; the room view's
@@ -145,14 +147,14 @@ PropClass itemOneContent() {
 PropClass grid() {
   PropClass rows;
   rows.add(1, clickButton("zs1", toFrame(3)));
-  for (int k = 2; k <= 17; ++k) rows.add(3, room::hotspot(n("hitstobj", k)));
+  for (int k = 2; k <= 17; ++k) rows.add(3, room::hotspot(numbered("hitstobj", k)));
   rows.add(2, all({room::icon(5, 2), offerAll("thing", 8, 11)}));
   return rows;
 }
 
 PropClass boxIcon() {
   PropClass rows;
-  for (int k = 8; k <= 11; ++k) rows.add(2, room::hideTaken(n("thing", k)));
+  for (int k = 8; k <= 11; ++k) rows.add(2, room::hideTaken(numbered("thing", k)));
   return rows;
 }
 

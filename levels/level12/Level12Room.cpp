@@ -3,8 +3,11 @@
 // loose things and links. Its tables: views, item panels, use rules, the drop of item 4.
 #include "levels/lategeneration/Level.h"
 #include "levels/lategeneration/Rows.h"
+#include "levels/room/Names.h"
 
 namespace {
+
+using room::numbered;
 
 using lategeneration::Check;
 using lategeneration::Count;
@@ -18,12 +21,10 @@ using lategeneration::UseRule;
 using lategeneration::View;
 using room::operator+;
 
-std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
-
 // Flags named prefix + from .. prefix + to.
 room::FlagNames range(const char* prefix, int from, int to) {
   room::FlagNames names;
-  for (int k = from; k <= to; ++k) names.push_back(n(prefix, k));
+  for (int k = from; k <= to; ++k) names.push_back(numbered(prefix, k));
   return names;
 }
 
@@ -33,7 +34,7 @@ const room::FlagNames kGrid = range("use", 2, 17);      // the sixteen cells of 
 // The room view hides the copies of the loose things once taken and shows ct's state on `cup`.
 std::vector<Sync> roomView() {
   std::vector<Sync> rows{hide("thing13", {"th13"})};
-  for (int k = 22; k <= 37; ++k) rows.push_back(hide(n("thing", k), {n("th", k)}));
+  for (int k = 22; k <= 37; ++k) rows.push_back(hide(numbered("thing", k), {numbered("th", k)}));
   rows.push_back(hide("cup.thing3", {"th3"}));
   rows.push_back(lategeneration::to("cup.cyy", 2, {"pan3"}));
   return rows;
@@ -90,14 +91,15 @@ const Check kSuccess2{
 std::vector<UseRule> grid() {
   std::vector<UseRule> rules;
   for (int c = 1; c <= 16; ++c) {
-    std::string use = n("use", c + 1);
-    rules.push_back({.items = kGridItems[static_cast<std::size_t>(c - 1)],
-                     .hotspot = c + 1,
-                     .flags = {use},
-                     .sends = {{n("panel5.objj.ss.s", c), 2}, {n("storagedevice.stobj5.obj5.ss.s", c), 2}},
-                     .hotspotStays = true,
-                     .check = kSuccess,
-                     .unless = use});
+    std::string use = numbered("use", c + 1);
+    rules.push_back(
+        {.items = kGridItems[static_cast<std::size_t>(c - 1)],
+         .hotspot = c + 1,
+         .flags = {use},
+         .sends = {{numbered("panel5.objj.ss.s", c), 2}, {numbered("storagedevice.stobj5.obj5.ss.s", c), 2}},
+         .hotspotStays = true,
+         .check = kSuccess,
+         .unless = use});
   }
   return rules;
 }
@@ -106,13 +108,15 @@ std::vector<UseRule> grid() {
 std::vector<UseRule> faces() {
   std::vector<UseRule> rules;
   for (int spot = 28; spot <= 33; ++spot)
-    rules.push_back({.items = {16, 17, 18, 19, 20, 21},
-                     .hotspot = spot,
-                     .flags = {n("use", spot)},
-                     .check = kSuccess2,
-                     .view = "zoom7",
-                     .face = Face{.cell = n("place28.puz.s", spot - 27), .record = n("pyvar", spot - 27), .offset = 14},
-                     .counts = "mcc"});
+    rules.push_back(
+        {.items = {16, 17, 18, 19, 20, 21},
+         .hotspot = spot,
+         .flags = {numbered("use", spot)},
+         .check = kSuccess2,
+         .view = "zoom7",
+         .face =
+             Face{.cell = numbered("place28.puz.s", spot - 27), .record = numbered("pyvar", spot - 27), .offset = 14},
+         .counts = "mcc"});
   return rules;
 }
 
@@ -123,8 +127,8 @@ std::vector<UseRule> sockets() {
   for (int k = 1; k <= 4; ++k)
     rules.push_back({.items = {items[k - 1]},
                      .hotspot = 22 + k,
-                     .flags = {n("use", 22 + k)},
-                     .sends = {{n("place23.s", k), 2}},
+                     .flags = {numbered("use", 22 + k)},
+                     .sends = {{numbered("place23.s", k), 2}},
                      .hotspotStays = true,
                      .check = kSuccess1,
                      .view = "zoom23"});
@@ -181,8 +185,8 @@ std::vector<UseRule> useRules() {
 
 std::vector<Count> counts() {
   std::vector<Count> rows{{"mcc", 0}};
-  for (int k = 1; k <= 6; ++k) rows.push_back({n("pyvar", k), 1});
-  for (int k = 1; k <= 12; ++k) rows.push_back({n("myvar", k), 1});
+  for (int k = 1; k <= 6; ++k) rows.push_back({numbered("pyvar", k), 1});
+  for (int k = 1; k <= 12; ++k) rows.push_back({numbered("myvar", k), 1});
   return rows;
 }
 

@@ -9,7 +9,7 @@ using namespace level8framework;
 
 // The car can be taken unless it stands placed and has not made its third move.
 Test carTakable() {
-  return [](Level& l) { return !l.flag("h8") || l.flag("i12"); };
+  return {[](Level& l) { return !l.flag("h8") || l.flag("i12"); }, {.flags = {"h8", "i12"}}};
 }
 
 const View kRoom{"bg1",

@@ -1,5 +1,6 @@
 #pragma once
 // The constants of level 8's room framework: the names its artwork uses and its timings.
+#include "levels/room/PanelMotion.h"
 #include "levels/room/ShellContract.h"
 #include "runtime/Node.h"
 
@@ -24,16 +25,15 @@ inline constexpr const char* kBack = "back_btn";
 inline constexpr const char* kRoomView = "bg1";
 // Room hit areas: hitN.
 inline constexpr const char* kHitPrefix = "hit";
+// The operations of the framework itself that a child can be armed with: taking a thing, using the
+// selected item on a hot spot.
+inline constexpr const char* kTakeOperation = "addToInventory";
+inline constexpr const char* kUseOperation = "hitObject";
 // Close buttons of the item panels: closeMcN.
 inline constexpr const char* kClosePrefix = "closeMc";
 
 // Where an item panel slides, and in how long.
-struct PanelMotion {
-  tr::Point in{};
-  tr::Point out{};
-  int ms = 0;
-};
-inline constexpr PanelMotion kPanelMotion{.in = {490, 331}, .out = {-1037, 331}, .ms = 500};
+inline constexpr room::PanelMotion kPanelMotion{.in = {490, 331}, .inMs = 500, .out = {-1037, 331}, .outMs = 500};
 
 // From the exit view's entry to the end routine, and from there to the result page.
 inline constexpr int kEndCallMs = 300;

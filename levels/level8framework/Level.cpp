@@ -2,23 +2,15 @@
 // the end.
 #include "levels/level8framework/Level.h"
 
-#include <stdexcept>
-
 #include "levels/level8framework/Framework.h"
 #include "levels/level8framework/TableCheck.h"
 #include "levels/room/Registration.h"
 #include "levels/room/ShellContract.h"
+#include "levels/room/StartAndEnd.h"
+#include "levels/room/ViewsByFrame.h"
 #include "levels/room/WhiteGlow.h"
 
 namespace level8framework {
-
-namespace {
-tr::Clip& barOf(tr::Clip& level) {
-  auto bar = level.clip(kBar);
-  if (!bar) throw std::logic_error(std::string("the level's artwork has no inventory bar '") + kBar + "'");
-  return *bar.get();
-}
-}  // namespace
 
 room::SlotBarShape barShape(const LevelTables& t) {
   room::SlotBarShape s;
@@ -34,7 +26,7 @@ room::SlotBarShape barShape(const LevelTables& t) {
 Level::Level(const tr::Symbol* symbol, std::shared_ptr<const LevelTables> tables)
     : tr::Clip(symbol),
       tables_(std::move(tables)),
-      bar_(barOf(*this), barShape(*tables_)),
+      bar_(room::barIn(*this, kBar), barShape(*tables_)),
       arrows_(*this, {kNextArrow, kPrevArrow, kNextCover, kPrevCover}, tr::Ev::Click),
       paged_(bar_, arrows_),
       given_(static_cast<std::size_t>(tables_->items) + 1, false) {
@@ -43,12 +35,9 @@ Level::Level(const tr::Symbol* symbol, std::shared_ptr<const LevelTables> tables
   for (const auto& f : tables_->flags) progress.declare(f);
   exposeFields();
 
-  views_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+  views_ = room::viewsByFrame(*symbol, tables_->views);
   for (int frame = 1; frame <= totalFrames(); ++frame) {
-    View& view = views_[static_cast<std::size_t>(frame)];
-    view.label = symbol->frames[static_cast<std::size_t>(frame - 1)].label;
-    for (const auto& v : tables_->views)
-      if (v.label == view.label) view = v;
+    const View& view = views_[static_cast<std::size_t>(frame)];
     if (view.label == kRoomView)
       addFrameScript(frame, [this, &view] { roomEntry(view); });
     else if (view.label == tables_->endView)
@@ -72,13 +61,7 @@ void Level::startFunc() {
   paged_.start();
   room::shellcontract::showOphide(false);
   room::shellcontract::startClock(tables_->level);
-  bar_.recordHomes();
-  bar_.clear();
-  for (int n = 1; n <= tables_->items; ++n) {
-    auto item = bar_.itemClip(n);
-    item->buttonMode = true;
-    item->on(tr::Ev::Press, this, &Level::selectfun);
-  }
+  room::readyBar(bar_, this, &Level::selectfun);
 }
 
 // The exit view: the store is written before the score is worked out.
@@ -92,10 +75,7 @@ void Level::endEntry() {
 
 void Level::hjk() { tweeningFunc1(); }
 
-void Level::tweeningFunc1() {
-  room::shellcontract::stopClock(tables_->level);
-  after(kEndDelayMs, [] { room::shellcontract::showEndPage(kEndPage); });
-}
+void Level::tweeningFunc1() { room::endRoutine(*this, tables_->level, kEndDelayMs, kEndPage); }
 
 void Level::showCover(bool shown) { node(kCover)->visible = shown; }
 
@@ -141,9 +121,9 @@ bool Level::runOperation(std::string_view name) {
 
 void Level::armWith(tr::Node& node, const std::string& operation) {
   node.buttonMode = true;
-  if (operation == "addToInventory") {
+  if (operation == kTakeOperation) {
     node.on(tr::Ev::Press, this, &Level::addToInventory);
-  } else if (operation == "hitObject") {
+  } else if (operation == kUseOperation) {
     node.on(tr::Ev::Press, this, &Level::hitObject);
   } else if (tables_->operations.count(operation)) {
     node.on(tr::Ev::Press, operationKey(operation), [this, operation](tr::Event&) { runOperation(operation); });
@@ -153,9 +133,9 @@ void Level::armWith(tr::Node& node, const std::string& operation) {
 }
 
 void Level::disarmOf(tr::Node& node, const std::string& operation) {
-  if (operation == "addToInventory")
+  if (operation == kTakeOperation)
     node.off(tr::Ev::Press, this, &Level::addToInventory);
-  else if (operation == "hitObject")
+  else if (operation == kUseOperation)
     node.off(tr::Ev::Press, this, &Level::hitObject);
   else
     node.off(tr::Ev::Press, operationKey(operation));

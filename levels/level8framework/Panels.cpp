@@ -52,8 +52,7 @@ void Level::openPanel(const Panel& p) {
   room::shellcontract::showOphide(true);
   auto panel = node(p.panel);
   if (slides) {
-    const PanelMotion& m = kPanelMotion;
-    panel->tween({{tr::TweenProp::X, m.in.x}, {tr::TweenProp::Y, m.in.y}}, m.ms);
+    kPanelMotion.slideIn(*panel);
     bar_.itemClip(p.item)->visible = false;
   }
   auto close = node(p.panel + "." + kClosePrefix + std::to_string(p.close));
@@ -79,8 +78,7 @@ void Level::closePanel(const Panel& p) {
     if (!p.examined.empty() && flag(p.examined)) item->gotoAndStop(p.examinedFrame);
     item->visible = true;
   }
-  const PanelMotion& m = kPanelMotion;
-  node(p.panel)->tween({{tr::TweenProp::X, m.out.x}, {tr::TweenProp::Y, m.out.y}}, m.ms);
+  kPanelMotion.slideOut(*node(p.panel));
 }
 
 }  // namespace level8framework

@@ -3,20 +3,15 @@
 #include "levels/level8framework/Framework.h"
 #include "levels/level8framework/Level.h"
 #include "levels/room/BarCheck.h"
+#include "levels/room/Playing.h"
 #include "runtime/Checks.h"
 #include "runtime/Runtime.h"
-#include "shell/Mainclass.h"
 
 namespace level8framework {
 
 namespace {
 
-Level* playing(tr::Runtime& rt) {
-  auto* shell = dynamic_cast<shell::Mainclass*>(rt.root());
-  if (!shell) return nullptr;
-  auto* level = dynamic_cast<Level*>(shell->bgClip.get());
-  return level && level->onStage() ? level : nullptr;
-}
+Level* playing(tr::Runtime& rt) { return room::playing<Level>(rt); }
 
 // The occupied slots are 1 to n, each linked both ways with its item, which stands on it; an item
 // that has left the bar is never shown on the stage.

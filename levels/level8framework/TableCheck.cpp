@@ -20,7 +20,18 @@ class Checker : room::TableChecker {
     if (!t_.endView.empty()) label(t_.endView);
     row("startedFlag");
     flag(t_.startedFlag);
-    for (const auto& v : t_.views) viewRow(v.label);
+    for (const auto& v : t_.views) {
+      int frame = viewRow(v.label);
+      for (std::size_t i = 0; i < v.sync.size(); ++i) {
+        row("views[" + v.label + "].sync[" + std::to_string(i) + "]");
+        names(v.sync[i].when.names(), frame);
+        names(v.sync[i].then.names(), frame);
+      }
+    }
+    for (const auto& [name, op] : t_.operations) {
+      row("operations[" + name + "]");
+      names(op.names(), 0);
+    }
     for (const auto& s : t_.selections) {
       row("selections[" + std::to_string(s.item) + "]");
       item(s.item);
@@ -39,10 +50,12 @@ class Checker : room::TableChecker {
     for (const auto& r : t_.useRules) {
       row("useRules[" + r.hotspot + "]");
       flags(r.needs);
+      for (const auto& e : r.effects) names(e.names(), 0);
     }
     for (const auto& k : t_.takings) {
       row("takings[" + std::to_string(k.item) + "]");
       item(k.item);
+      for (const auto& e : k.effects) names(e.names(), 0);
     }
     if (const SecondItem& s = t_.secondItem; s.thing) {
       row("secondItem");
@@ -56,6 +69,17 @@ class Checker : room::TableChecker {
   }
 
  private:
+  // What a step or condition names: its flags declared, its paths placed on the view's frame (0:
+  // on some frame), its operations the level's and its labels views of the level.
+  void names(const Names& n, int frame) {
+    for (const auto& f : n.flags) flag(f);
+    for (const auto& p : n.paths) path(p, frame);
+    for (const auto& o : n.operations)
+      if (o != kTakeOperation && o != kUseOperation && !t_.operations.count(o))
+        fault("names the operation '" + o + "', which the level does not have");
+    for (const auto& l : n.labels) label(l);
+  }
+
   const LevelTables& t_;
 };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "levels/room/Progress.h"
@@ -15,9 +16,36 @@ class Level;
 
 using room::FlagNames;
 using room::operator+;
-// Something the level does (a row's effect), and a condition on the level.
-using Step = std::function<void(Level&)>;
-using Test = std::function<bool(Level&)>;
+// What a step or a condition names, so that the rows are checked against the scene at load: the
+// level's flags, its children (paths in the view shown), its operations and its views.
+struct Names {
+  std::vector<std::string> flags{};
+  std::vector<std::string> paths{};
+  std::vector<std::string> operations{};
+  std::vector<std::string> labels{};
+  void add(const Names& other);
+};
+
+// A condition on the level, or something the level does (a row's effect), with the names it uses.
+// A bare callable names nothing, and so is not checked.
+template <class Result>
+class Action {
+ public:
+  using Run = std::function<Result(Level&)>;
+  Action() = default;
+  template <class F>
+  requires(!std::is_same_v<F, Action> && std::is_invocable_r_v<Result, F&, Level&>) Action(F f, Names names = {})
+      : run_(std::move(f)), names_(std::move(names)) {}
+  Result operator()(Level& l) const { return run_(l); }
+  explicit operator bool() const { return static_cast<bool>(run_); }
+  const Names& names() const { return names_; }
+
+ private:
+  Run run_;
+  Names names_;
+};
+using Step = Action<void>;
+using Test = Action<bool>;
 
 // One entry of a view's ordered sync list: `then` runs when `when` holds (always when empty).
 struct Sync {

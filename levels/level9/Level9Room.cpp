@@ -3,8 +3,11 @@
 #include "levels/lategeneration/Generation.h"
 #include "levels/lategeneration/Level.h"
 #include "levels/lategeneration/Rows.h"
+#include "levels/room/Names.h"
 
 namespace {
+
+using room::numbered;
 
 using lategeneration::Check;
 using lategeneration::hide;
@@ -17,7 +20,6 @@ using lategeneration::UseRule;
 using lategeneration::View;
 using room::operator+;
 
-std::string n(const char* prefix, int k) { return prefix + std::to_string(k); }
 Sync shows(std::string path, room::FlagNames when) {
   return {.path = std::move(path), .when = std::move(when), .alpha = 1.0};
 }
@@ -35,7 +37,7 @@ void placeHalf(lategeneration::Level& l) {
   l.node("room1")->visible = !second;
   l.node("room2")->visible = second;
   for (int k = 1; k <= 2 * kHitsAHalf; ++k) {
-    auto hit = l.node(n("hit", k));
+    auto hit = l.node(numbered("hit", k));
     bool armed = (k > kHitsAHalf) == second;
     hit->visible = armed;
     hit->buttonMode = armed;
@@ -64,7 +66,7 @@ void roomHalves(lategeneration::Level& l) {
     tr::HandlerKey key;
     key.object = &l;
     key.serial = 0x9a11u + static_cast<std::uint64_t>(half);  // one handler each, however often armed
-    auto button = l.node(n("room", half + 1));
+    auto button = l.node(numbered("room", half + 1));
     button->buttonMode = true;
     button->on(tr::Ev::Click, key, [&l, second = half == 0](tr::Event&) { slideTo(l, second); });
   }
@@ -84,7 +86,7 @@ std::vector<View> views() {
                          to("bgg.table1.tab3", 2, {"open3"})};
   room = room + desks("bgg.") + std::vector<Sync>{to("bgg.lock1", 5, {"use1"}), to("bgg.lock2", 5, {"use10"})} +
          sww("bgg.sww");
-  for (int k = 1; k <= 5; ++k) room.push_back(shows(n("bgg.cab1.s", k), {n("use", k + 3)}));
+  for (int k = 1; k <= 5; ++k) room.push_back(shows(numbered("bgg.cab1.s", k), {numbered("use", k + 3)}));
   room = room +
          std::vector<Sync>{to("bgg.cab1", 2, kSockets), to("bgg.cab2", 2, {"use12"}), to("bgg.cab2", 26, {"gap5"}),
                            to("bgg.mirror1", 6, {"use9"})} +
@@ -92,12 +94,12 @@ std::vector<View> views() {
          std::vector<Sync>{hide("bgg.thing5", {"th5"}), hide("bgg.thing6", {"th6"}), hide("bgg.thing7", {"th7"})};
 
   std::vector<Sync> man;
-  for (int k = 1; k <= 5; ++k) man.push_back(shows(n("man1.s", k), {n("use", k + 3)}));
+  for (int k = 1; k <= 5; ++k) man.push_back(shows(numbered("man1.s", k), {numbered("use", k + 3)}));
   man = man + std::vector<Sync>{hide("ccc10", kSockets), to("man1", 2, kSockets)};
   std::vector<Sync> sockets;
   for (int k = 4; k <= 8; ++k) {
-    sockets.push_back(hide(n("hitstobj", k), {n("use", k)}));
-    sockets.push_back(shows(n("s", k - 3), {n("use", k)}));
+    sockets.push_back(hide(numbered("hitstobj", k), {numbered("use", k)}));
+    sockets.push_back(shows(numbered("s", k - 3), {numbered("use", k)}));
   }
   std::vector<Sync> exit = desks("") + std::vector<Sync>{to("dr", 5, {"use13"})} + tv("tv") + sww("sww");
 
@@ -162,8 +164,8 @@ std::vector<UseRule> useRules() {
     if (socketItems[k - 4][1]) items.push_back(socketItems[k - 4][1]);
     rules.push_back({.items = items,
                      .hotspot = k,
-                     .flags = {n("use", k)},
-                     .sends = {{.path = n("s", k - 3), .alpha = 1.0}},
+                     .flags = {numbered("use", k)},
+                     .sends = {{.path = numbered("s", k - 3), .alpha = 1.0}},
                      .check = socketCheck});
   }
   rules = rules + std::vector<UseRule>{
@@ -178,8 +180,8 @@ std::vector<UseRule> useRules() {
     for (int item : {14, 15})
       rules.push_back({.items = {item},
                        .hotspot = spot,
-                       .flags = {n("use", item)},
-                       .sends = {{.path = n("panel11.obj11.s", item - 13), .alpha = 1.0}},
+                       .flags = {numbered("use", item)},
+                       .sends = {{.path = numbered("panel11.obj11.s", item - 13), .alpha = 1.0}},
                        .hotspotStays = true,
                        .check = pairCheck});
   return rules;

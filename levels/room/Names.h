@@ -11,6 +11,11 @@ namespace room {
 // nothing but digits follows it.
 std::optional<int> numberAfter(std::string_view name, std::string_view prefix);
 
+// The name of member `number` of the family `prefix` ("hitstobj" and 5 make "hitstobj5").
+inline std::string numbered(std::string_view prefix, int number) {
+  return std::string(prefix) + std::to_string(number);
+}
+
 // Labels joined by commas, as the driver reads a list of views ("bg1,zoom3").
 std::string joinedLabels(const std::vector<std::string>& labels);
 

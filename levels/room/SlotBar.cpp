@@ -1,8 +1,16 @@
 #include "levels/room/SlotBar.h"
 
+#include <stdexcept>
+
 #include "levels/room/Names.h"
 
 namespace room {
+
+tr::Clip& barIn(tr::Clip& level, const std::string& name) {
+  auto bar = level.clip(name);
+  if (!bar) throw std::logic_error("the level's artwork has no inventory bar '" + name + "'");
+  return *bar.get();
+}
 
 SlotBar::SlotBar(tr::Clip& bar, SlotBarShape shape)
     : bar_(bar),

@@ -30,6 +30,10 @@ struct SlotBarShape {
   std::string itemSlotField = "refid";
 };
 
+// The level's inventory bar clip, its child `name`; a level whose artwork has none is a fault of
+// the scene data and throws.
+tr::Clip& barIn(tr::Clip& level, const std::string& name);
+
 class SlotBar {
  public:
   struct Slot {

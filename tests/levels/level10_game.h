@@ -3,43 +3,14 @@
 // player presses, through hit testing.
 #include <string>
 
-#include "levels/lategeneration/Level.h"
-#include "tests/support/PlayedGame.h"
+#include "tests/support/LateRoomGame.h"
 
 namespace level10test {
 
-class Level10Game : public testsupport::PlayedGame {
+class Level10Game : public testsupport::LateRoomGame {
  public:
-  Level10Game() {
-    wait(4500);
-    pressTile(10);
-    wait(20);
-    log();
-  }
+  Level10Game() : LateRoomGame(10) {}
 
-  lategeneration::Level& level() { return dynamic_cast<lategeneration::Level&>(*shell().bgClip); }
-  bool& flag(const std::string& name) { return level().flag(name); }
-  std::string frameOf(const std::string& path) { return get("bgClip." + path + ".frame"); }
-  bool shown(const std::string& path) { return get("bgClip." + path + ".visible") == "true"; }
-  void press(const std::string& path) { run("press bgClip." + path); }
-  void click(const std::string& path) { run("click bgClip." + path); }
-  // Item N selected in the bar and a hot spot pressed, as a player uses an item.
-  void use(int item, const std::string& spot) {
-    press("storagedevice.stobj" + std::to_string(item));
-    press(spot);
-  }
-  void open(int item) {
-    press("storagedevice.stobj" + std::to_string(item));
-    wait(500);
-  }
-  void close(int panel) {
-    click("panel" + std::to_string(panel) + ".close" + std::to_string(panel));
-    wait(500);
-  }
-  // A piece of a lock pressed `times` times.
-  void turn(const std::string& piece, int times) {
-    for (int i = 0; i < times; ++i) press(piece);
-  }
   // An arrow of the maze held for `frames` displayed frames, then let go.
   void hold(int arrow, int frames);
 

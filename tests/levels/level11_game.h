@@ -3,49 +3,19 @@
 // what a player presses, through hit testing, and the chain of play in stages.
 #include <string>
 
-#include "levels/lategeneration/Level.h"
-#include "tests/support/PlayedGame.h"
+#include "tests/support/LateRoomGame.h"
 
 namespace level11test {
 
-class Level11Game : public testsupport::PlayedGame {
+class Level11Game : public testsupport::LateRoomGame {
  public:
-  Level11Game() {
-    wait(4500);
-    pressTile(11);
-    wait(20);
-    log();
-  }
+  Level11Game() : LateRoomGame(11) {}
 
-  lategeneration::Level& level() { return dynamic_cast<lategeneration::Level&>(*shell().bgClip); }
-  bool& flag(const std::string& name) { return level().flag(name); }
-  std::string label() { return get("bgClip.label"); }
-  std::string frameOf(const std::string& path) { return get("bgClip." + path + ".frame"); }
-  bool shown(const std::string& path) { return get("bgClip." + path + ".visible") == "true"; }
   std::string slot(int n) { return get("bgClip.storagedevice.pos" + std::to_string(n) + ".objectId"); }
-  void press(const std::string& path) { run("press bgClip." + path); }
-  void click(const std::string& path) { run("click bgClip." + path); }
   // A player takes longer than the room view's start (10 ms) to press again.
   void back() {
     press("back_btn");
     wait(20);
-  }
-  // Item N selected in the bar and a hot spot pressed, as a player uses an item.
-  void use(int item, const std::string& spot) {
-    press("storagedevice.stobj" + std::to_string(item));
-    press(spot);
-  }
-  void open(int item) {
-    press("storagedevice.stobj" + std::to_string(item));
-    wait(500);
-  }
-  void close(int panel) {
-    click("panel" + std::to_string(panel) + ".close" + std::to_string(panel));
-    wait(500);
-  }
-  // A piece of a lock pressed `times` times.
-  void turn(const std::string& piece, int times) {
-    for (int i = 0; i < times; ++i) press(piece);
   }
   // A dial lock's pieces s1..s4 turned from frame 1 to these frames.
   void dial(const std::string& lock, const std::vector<int>& frames, int states) {

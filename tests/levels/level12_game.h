@@ -6,28 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "levels/lategeneration/Level.h"
-#include "tests/support/PlayedGame.h"
+#include "tests/support/LateRoomGame.h"
 
 namespace level12test {
 
-class Level12Game : public testsupport::PlayedGame {
+class Level12Game : public testsupport::LateRoomGame {
  public:
-  Level12Game() {
-    wait(4500);
-    pressTile(12);
-    wait(20);
-    log();
-  }
+  Level12Game() : LateRoomGame(12, CloseNames::Shared) {}
 
-  lategeneration::Level& level() { return dynamic_cast<lategeneration::Level&>(*shell().bgClip); }
-  bool& flag(const std::string& name) { return level().flag(name); }
   int& count(const std::string& name) { return level().count(name); }
-  std::string label() { return get("bgClip.label"); }
-  std::string frameOf(const std::string& path) { return get("bgClip." + path + ".frame"); }
-  bool shown(const std::string& path) { return get("bgClip." + path + ".visible") == "true"; }
-  void press(const std::string& path) { run("press bgClip." + path); }
-  void click(const std::string& path) { run("click bgClip." + path); }
   // Item N pressed in the bar, the bar paged to it first.
   void pick(int item);
   // Item N selected and a hot spot pressed, as a player uses an item.
@@ -39,14 +26,15 @@ class Level12Game : public testsupport::PlayedGame {
     pick(item);
     wait(500);
   }
-  void close(int panel) {
-    click("panel" + std::to_string(panel) + ".close");
-    wait(500);
-  }
-  void turn(const std::string& piece, int times) {
-    for (int i = 0; i < times; ++i) press(piece);
-  }
   void back() { press("back_btn"); }
+  // Item N put into the bar as its thing would, for cases that start later in the chain.
+  void give(int item) {
+    flag("th" + std::to_string(item)) = true;
+    level().addstorage(item);
+    level().move_inv();
+  }
+  // Item N holds a slot of the bar.
+  bool inBar(int item) { return level().bar().holdsItsSlot(item); }
   // The memory board solved pair by pair, read from the tiles' faces.
   void solveBoard();
   // The tiles of the board holding `face`.

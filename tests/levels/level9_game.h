@@ -4,28 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "levels/lategeneration/Level.h"
-#include "tests/support/PlayedGame.h"
+#include "tests/support/LateRoomGame.h"
 
 namespace level9test {
 
-class Level9Game : public testsupport::PlayedGame {
+class Level9Game : public testsupport::LateRoomGame {
  public:
-  Level9Game() {
-    wait(4500);
-    pressTile(9);
-    wait(20);
-    log();
-  }
-  lategeneration::Level& level() { return dynamic_cast<lategeneration::Level&>(*shell().bgClip); }
-  bool& flag(const std::string& name) { return level().flag(name); }
+  Level9Game() : LateRoomGame(9) {}
   std::string at(const std::string& path) { return get("bgClip." + path); }
-  void press(const std::string& path) { run("press bgClip." + path); }
-  void click(const std::string& path) { run("click bgClip." + path); }
-  void use(int item, const std::string& spot) {
-    press("storagedevice.stobj" + std::to_string(item));
-    press(spot);
-  }
+  using LateRoomGame::turn;
+  // A lock's pieces s1, s2, ... pressed the given numbers of times, once it is armed.
   void turn(const std::string& lock, std::vector<int> presses) {
     wait(10);
     for (std::size_t k = 0; k < presses.size(); ++k)
@@ -34,14 +22,6 @@ class Level9Game : public testsupport::PlayedGame {
   void half(int n) {
     click("room" + std::to_string(n));
     wait(1100);  // the slide, to its last displayed frame
-  }
-  void open(int item) {
-    press("storagedevice.stobj" + std::to_string(item));
-    wait(500);
-  }
-  void close(int item) {
-    click("panel" + std::to_string(item) + ".close" + std::to_string(item));
-    wait(500);
   }
   // The board's tiles read and swapped into order, a pair at a time.
   void sortBoard(const std::string& board) {

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BrokenSecond>& info) { return std::string(info.param.name); });
 
 // Level 8's framework: its bar of objN with things takN, its panels by path with closeMcN; its
-// syncs and effects are steps, checked when they run.
+// syncs, operations and effects are steps that name what they touch.
 
 constexpr const char* kLevel8Scene = R"({
   "symbols": {
@@ -195,10 +195,13 @@ level8framework::LevelTables level8Tables() {
   t.hitAreas = {"", "zoom1"};
   t.endView = "zoom1";
   t.startedFlag = "fr1";
-  t.views = {{.label = "bg1"}, {.label = "zoom1"}};
+  using namespace level8framework;
+  t.views = {{.label = "bg1", .sync = {{set("open1"), hide("hit1")}}},
+             {.label = "zoom1", .sync = {{{}, arm("tak1", "addToInventory")}}}};
+  t.operations = {{"lensFun", raise("use2")}};
   t.selections = {{.item = 1, .sets = {"open1"}, .clears = {"open2"}}};
   t.panels = {{.item = 2, .panel = "lensPanel", .close = 1, .flag = "use1"}};
-  t.useRules = {{.hotspot = "hitstobj5", .needs = {"use5"}}};
+  t.useRules = {{.hotspot = "hitstobj5", .needs = {"use5"}, .effects = {goView("zoom1"), call("lensFun")}}};
   t.secondItem = {.thing = 1, .taken = "th1", .once = "use2", .item = 2, .alsoTaken = "th2"};
   t.flags = kFlags;
   return t;
@@ -245,6 +248,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  "useRules[hitstobj5]: the flag 'use6' is not declared"},
                     BrokenLevel8{"SecondItemFromAMissingThing", [](E& t) { t.secondItem.thing = 2; },
                                  "secondItem: 'tak2' is not placed on any frame"},
+                    BrokenLevel8{"SyncOnAChildOfAnotherView",
+                                 [](E& t) { t.views[1].sync[0].then = level8framework::hide("hit1"); },
+                                 "views[zoom1].sync[0]: 'hit1' is not placed on frame 2 (\"zoom1\")"},
+                    BrokenLevel8{"SyncTestsAnUndeclaredFlag",
+                                 [](E& t) { t.views[0].sync[0].when = level8framework::set("opne1"); },
+                                 "views[bg1].sync[0]: the flag 'opne1' is not declared"},
+                    BrokenLevel8{"SyncArmsAnOperationTheLevelLacks",
+                                 [](E& t) { t.views[1].sync[0].then = level8framework::arm("tak1", "lensFn"); },
+                                 "views[zoom1].sync[0]: names the operation 'lensFn', which the level does not have"},
+                    BrokenLevel8{"OperationRaisesAnUndeclaredFlag",
+                                 [](E& t) { t.operations["lensFun"] = level8framework::raise("use9"); },
+                                 "operations[lensFun]: the flag 'use9' is not declared"},
+                    BrokenLevel8{"UseRuleGoesToAMissingView",
+                                 [](E& t) { t.useRules[0].effects[0] = level8framework::goView("zoom3"); },
+                                 "useRules[hitstobj5]: the level has no view labelled \"zoom3\""},
                     BrokenLevel8{"MoreItemsThanTheBarHolds", [](E& t) { t.items = 3; },
                                  "items: 'inventory.obj3' is not placed on frame 1 (\"bg1\")"}),
     [](const testing::TestParamInfo<BrokenLevel8>& info) { return std::string(info.param.name); });

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "levels/room/PagedBar.h"
-#include "tests/support/RuntimeFixture.h"
+#include "tests/support/FixtureBar.h"
 
 namespace {
 
@@ -15,13 +15,8 @@ using namespace tr::test;
 constexpr double kParkX = 0.45, kParkY = -428.6;
 constexpr int kItems = 30;
 
-struct Naming {
-  const char* name;
-  const char* bar;
-  room::SlotBarShape shape;
-  room::PageArrowNames arrows;
-  Ev input;
-};
+using Naming = testsupport::BarNaming;
+using Room = testsupport::FixtureBar<room::PagedBar>;
 
 const Naming kNamings[] = {
     {"storagedevice_pressed",
@@ -34,66 +29,6 @@ const Naming kNamings[] = {
      room::SlotBarShape{.items = kItems, .itemPrefix = "obj", .thingPrefix = "tak", .slotItemField = "objId"},
      {"nextInv", "prevInv", "nhit", "phit"},
      Ev::Click},
-};
-
-void PrintTo(const Naming& n, std::ostream* os) { *os << n.name; }
-
-// A room with the bar, its 30 slots 60 px apart and their items, the two arrows and their covers.
-class Room {
- public:
-  explicit Room(const Naming& n) : naming(n) {
-    w.book.add("item", 1, 40, 40);
-    w.book.add("slot", 1, 50, 50);
-    w.book.add("arrow", 1, 40, 40);
-    Symbol& bar = w.book.add("bar");
-    for (int i = 1; i <= 30; ++i) place(bar, n.shape.slotPrefix + std::to_string(i), "slot", 1, 1, 60.0 * i, 0);
-    for (int i = 1; i <= kItems; ++i) place(bar, n.shape.itemPrefix + std::to_string(i), "item", 1, 1, -100, -100);
-    Symbol& room = w.book.add("room");
-    place(room, n.bar, "bar", 1, 1, 0, 600);
-    place(room, n.arrows.next, "arrow", 1, 1, 1200, 640);
-    place(room, n.arrows.prev, "arrow", 1, 1, 0, 640);
-    place(room, n.arrows.nextCover, "arrow", 1, 1, 1200, 640);
-    place(room, n.arrows.prevCover, "arrow", 1, 1, 0, 640);
-    root = w.showRoot("room");
-    slots.emplace(*root->clip(n.bar).get(), n.shape);
-    arrows.emplace(*root, n.arrows, n.input);
-    paged.emplace(*slots, *arrows);
-    slots->recordHomes();
-    slots->clear();
-    paged->start();
-  }
-
-  void take(int n) {
-    int s = slots->getfreespace();
-    if (!slots->hasSlot(s)) return;
-    slots->item(n).refid = s;
-    slots->item(n).id = n;
-    slots->placeobj(n);
-    paged->move_inv();
-  }
-  void takeFirst(int count) {
-    for (int n = 1; n <= count; ++n) take(n);
-  }
-  void remove(int n) {
-    slots->freeItem(n);
-    paged->move_inv();
-  }
-  double nextAlpha() { return root->node(naming.arrows.next)->alpha(); }
-  bool nextCovered() { return root->node(naming.arrows.nextCover)->visible; }
-  double prevAlpha() { return root->node(naming.arrows.prev)->alpha(); }
-  bool prevCovered() { return root->node(naming.arrows.prevCover)->visible; }
-  std::vector<int> held(int upTo) {
-    std::vector<int> v;
-    for (int i = 1; i <= upTo; ++i) v.push_back(slots->slot(i).objectId);
-    return v;
-  }
-
-  const Naming& naming;
-  World w;
-  std::shared_ptr<Clip> root;
-  std::optional<room::SlotBar> slots;
-  std::optional<room::PageArrows> arrows;
-  std::optional<room::PagedBar> paged;
 };
 
 class PagedBar : public ::testing::TestWithParam<Naming> {};

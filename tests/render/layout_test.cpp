@@ -509,7 +509,7 @@ TEST_P(LevelLayout, AnOpenItemPanelDimsTheRoomAndLiesCentredClearOfTheBar) {
 
 // Levels whose panel dimmers still cover the whole stage, the bar too; a level on this list whose
 // dimmers spare the bar fails, so that it comes off the list.
-const std::set<std::string> kBarStillDimmed = {"level12"};
+const std::set<std::string> kBarStillDimmed = {};
 
 TEST_P(LevelLayout, AnOpenItemPanelLeavesTheBarAndItsArrowsBright) {
   PanelFaults f = itemPanels();
