@@ -362,6 +362,58 @@ Node* Runtime::hitTest(double x, double y) const {
   return t == stage_.get() ? nullptr : t;
 }
 
+namespace {
+// geometryContains for many points at once, each node's rectangle worked out once for all of
+// them: the points of `open` (indices into `points`) found inside are flagged in `inside` and
+// leave `open`.
+void geometryContainsAll(const Node& n, const std::vector<Point>& points, std::vector<int>& open,
+                         std::vector<char>& inside) {
+  if (!n.visible || n.hitThrough) return;
+  const Rect own = n.ownRectInStage();
+  std::erase_if(open, [&](int i) {
+    if (!own.contains(points[i])) return false;
+    inside[i] = 1;
+    return true;
+  });
+  for (const auto& c : n.children()) {
+    if (open.empty()) return;
+    geometryContainsAll(*c, points, open, inside);
+  }
+}
+
+// findTarget for many points at once: each point of `open` gets its target in `found` and
+// leaves `open`.
+void findTargets(Node& n, const std::vector<Point>& points, std::vector<int>& open, std::vector<Node*>& found,
+                 std::vector<char>& inside) {
+  if (!n.visible || n.hitThrough) return;
+  if (n.mouseChildren) {
+    const auto& kids = n.children();
+    for (auto it = kids.rbegin(); it != kids.rend() && !open.empty(); ++it)
+      findTargets(**it, points, open, found, inside);
+  }
+  if (!n.mouseEnabled || open.empty()) return;
+  std::vector<int> probe = open;
+  geometryContainsAll(n, points, probe, inside);
+  std::erase_if(open, [&](int i) {
+    if (!inside[i]) return false;
+    inside[i] = 0;
+    found[i] = &n;
+    return true;
+  });
+}
+}  // namespace
+
+std::vector<Node*> Runtime::hitTestAll(const std::vector<Point>& points) const {
+  std::vector<Node*> found(points.size(), nullptr);
+  std::vector<int> open(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) open[i] = static_cast<int>(i);
+  std::vector<char> inside(points.size(), 0);
+  findTargets(*stage_, points, open, found, inside);
+  for (Node*& t : found)
+    if (t == stage_.get()) t = nullptr;
+  return found;
+}
+
 // The target and its ancestors up to the stage, held so handlers cannot pull them away.
 std::vector<std::shared_ptr<Node>> Runtime::pathOf(Node* n) const {
   std::vector<std::shared_ptr<Node>> path;

@@ -76,6 +76,8 @@ class Runtime {
   void pointerUp(double x, double y);
   void pointerMove(double x, double y);
   Node* hitTest(double x, double y) const;
+  // What hitTest gives at each point, found in one walk over the tree.
+  std::vector<Node*> hitTestAll(const std::vector<Point>& points) const;
   Point pointer() const { return pointer_; }
   Node* hovered() const;
 

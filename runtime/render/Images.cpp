@@ -1,11 +1,10 @@
 #include "runtime/render/Images.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "runtime/Node.h"
+#include "runtime/sdl/LateSdlLibraries.h"
 
 namespace tr {
 namespace {
@@ -26,18 +25,24 @@ SDL_Texture* ImageCache::get(const std::string& file, int w, int h) {
   if (it != loaded_.end() && (!svg || (near(it->second.w, w) && near(it->second.h, h))))
     return it->second.texture.get();
   std::string path = assetsDir_ + "/" + file;
+  ImageLibrary& img = imageLibrary();
+  if (!img.open()) {
+    trace("cannot draw the picture " + path + ": " + img.error());
+    failed_.insert(file);
+    return nullptr;
+  }
   SDL_Surface* surface = nullptr;
   if (svg) {
     if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-      surface = IMG_LoadSizedSVG_RW(rw, std::max(w, 1), std::max(h, 1));
+      surface = img.loadSizedSvgRw(rw, std::max(w, 1), std::max(h, 1));
       SDL_RWclose(rw);
     }
   } else {
-    surface = IMG_Load(path.c_str());
+    surface = img.load(path.c_str());
   }
   TexturePtr tex = textureFrom(renderer_, surface);
   if (!tex) {
-    trace("cannot draw the picture " + path + ": " + IMG_GetError());
+    trace("cannot draw the picture " + path + ": " + SDL_GetError());
     failed_.insert(file);
     return nullptr;
   }

@@ -18,6 +18,29 @@ bool reachedAtCentre(const Node& n, const Runtime& rt) {
   return false;
 }
 
+namespace {
+void gatherPressables(const Node& n, std::vector<const Node*>& things, std::vector<Point>& centres) {
+  if (!n.visible) return;
+  if (isPressable(n)) things.push_back(&n), centres.push_back(n.boundsInStage().centre());
+  for (const auto& c : n.children()) gatherPressables(*c, things, centres);
+}
+}  // namespace
+
+std::unordered_set<const Node*> reachedAtCentres(const Node& root, const Runtime& rt) {
+  std::vector<const Node*> things;
+  std::vector<Point> centres;
+  gatherPressables(root, things, centres);
+  std::vector<Node*> hits = rt.hitTestAll(centres);
+  std::unordered_set<const Node*> reached;
+  for (std::size_t i = 0; i < things.size(); ++i)
+    for (const Node* p = hits[i]; p; p = p->parent())
+      if (p == things[i]) {
+        reached.insert(things[i]);
+        break;
+      }
+  return reached;
+}
+
 const Node* pressableAt(const Node* hit) {
   for (const Node* n = hit; n; n = n->parent())
     if (isPressable(*n)) return n;

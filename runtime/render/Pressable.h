@@ -1,4 +1,6 @@
 #pragma once
+#include <unordered_set>
+
 #include "runtime/Node.h"
 #include "runtime/Runtime.h"
 
@@ -11,6 +13,8 @@ bool isPressable(const Node& n);
 // Whether a finger at the thing's centre reaches it now: no cover, modal layer or other thing
 // takes the touch there first.
 bool reachedAtCentre(const Node& n, const Runtime& rt);
+// The same for every thing to tap in the tree under `root`, in one walk over the tree: those reached.
+std::unordered_set<const Node*> reachedAtCentres(const Node& root, const Runtime& rt);
 
 // The pressable thing under the pointer: the node hit, or the nearest pressable node above it.
 const Node* pressableAt(const Node* hit);

@@ -1,7 +1,5 @@
 #include "runtime/render/Renderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -9,6 +7,7 @@
 
 #include "runtime/render/Palette.h"
 #include "runtime/render/SceneDrawer.h"
+#include "runtime/sdl/LateSdlLibraries.h"
 #include "runtime/services/SdlAdOverlay.h"
 
 namespace tr {
@@ -90,7 +89,9 @@ bool writeScreenshot(Runtime& rt, const std::string& pngPath, std::string& error
     renderer.drawFrame(rt, ScreenSize{kW, kH, kW, kH});
     SDL_RenderPresent(sdl.get());
   }
-  if (IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) return error = IMG_GetError(), false;
+  ImageLibrary& img = imageLibrary();
+  if (!img.open()) return error = img.error(), false;
+  if (img.savePng(surface.get(), pngPath.c_str()) != 0) return error = SDL_GetError(), false;
   return true;
 }
 

@@ -66,6 +66,7 @@ bool SceneDrawer::coversStage(const Node& stage) {
 
 void SceneDrawer::draw(const Node& stage, const Runtime* rt) {
   rt_ = rt;
+  if (rt) reached_ = reachedAtCentres(stage, *rt);
   Space base{view_.scaleX, view_.scaleY, view_.offsetX, view_.offsetY};
   if (!cover_) coversStage(stage);
   covered_ = cover_ != nullptr;
@@ -99,7 +100,7 @@ void SceneDrawer::drawNode(const Node& n, const Space& parent, double parentAlph
 
   // A thing to tap shows it, even when it is an invisible hit area over a picture; a covered one
   // (a disabled arrow, what lies under a panel) cannot be tapped now.
-  if (!covered_ && isPressable(n) && (!rt_ || reachedAtCentre(n, *rt_))) {
+  if (!covered_ && isPressable(n) && (!rt_ || reached_.count(&n))) {
     Rect b = n.boundsInStage(), own = n.ownRectInStage();
     const Look* look = n.look();
     bool ownShape = look && std::abs(b.w - own.w) < 0.5 && std::abs(b.h - own.h) < 0.5;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Clip.h"
@@ -83,8 +84,9 @@ class SceneDrawer {
   StageView view_;
   SDL_FRect stage_;  // the stage in pixels
   const Runtime* rt_ = nullptr;
-  const Node* cover_ = nullptr;  // the topmost node covering the stage, when known
-  bool covered_ = false;         // drawing is held back until the cover is reached
+  std::unordered_set<const Node*> reached_;  // the things to tap that a finger reaches now
+  const Node* cover_ = nullptr;              // the topmost node covering the stage, when known
+  bool covered_ = false;                     // drawing is held back until the cover is reached
   // While surveying.
   const std::function<const Symbol*(const std::string&)>* symbols_ = nullptr;
   TextSurvey* memo_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tr {
 namespace {
@@ -72,12 +73,18 @@ class Shaper {
 
   TTF_Font* fontOf(const TextRun& r) { return fonts_.font(static_cast<Face>(r.font), px_, bold_); }
 
+  // Breaking a line measures its words, then the words so far, then the line: each once.
   int width(const TextRun& r) {
+    std::u32string key = r.text;
+    key += static_cast<char32_t>(r.font) << 16 | static_cast<char32_t>(r.script) << 1 | (r.rtl ? 1 : 0);
+    auto known = widths_.find(key);
+    if (known != widths_.end()) return known->second;
     TTF_Font* f = fontOf(r);
     if (!f) return 0;
     shapeAs(f, r);
     int w = 0, h = 0;
     TTF_SizeUTF8(f, encodeUtf8(r.text).c_str(), &w, &h);
+    widths_.emplace(std::move(key), w);
     return w;
   }
 
@@ -131,6 +138,7 @@ class Shaper {
   FontPicker pick_;
   int px_;
   bool bold_;
+  std::unordered_map<std::u32string, int> widths_;  // by text, then font, script and direction
 };
 
 }  // namespace

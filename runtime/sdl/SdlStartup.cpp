@@ -1,14 +1,15 @@
 #include "runtime/sdl/SdlStartup.h"
 
-#include <condition_variable>
+#include <map>
 
 namespace tr {
 namespace {
 
 struct FirstFrame {
-  std::mutex mutex;
-  std::condition_variable shown;
-  bool done = false;
+  std::mutex mutex;  // held while the waiting work runs, so that it cannot be cancelled midway
+  bool shown = false;
+  int lastKey = 0;
+  std::map<int, std::function<void()>> waiting;
 };
 
 FirstFrame& firstFrame() {
@@ -25,17 +26,29 @@ std::mutex& sdlSubsystemLock() {
 
 void firstFrameShown() {
   FirstFrame& f = firstFrame();
-  {
-    std::lock_guard lock(f.mutex);
-    f.done = true;
-  }
-  f.shown.notify_all();
+  std::lock_guard lock(f.mutex);
+  f.shown = true;
+  for (auto& [key, work] : f.waiting) work();
+  f.waiting.clear();
 }
 
-void waitForFirstFrame(std::chrono::milliseconds timeout) {
+int afterFirstFrame(std::function<void()> work) {
   FirstFrame& f = firstFrame();
-  std::unique_lock lock(f.mutex);
-  f.shown.wait_for(lock, timeout, [&] { return f.done; });
+  {
+    std::lock_guard lock(f.mutex);
+    if (!f.shown) {
+      f.waiting.emplace(++f.lastKey, std::move(work));
+      return f.lastKey;
+    }
+  }
+  work();
+  return 0;
+}
+
+void cancelFirstFrameWork(int key) {
+  FirstFrame& f = firstFrame();
+  std::lock_guard lock(f.mutex);
+  f.waiting.erase(key);
 }
 
 }  // namespace tr

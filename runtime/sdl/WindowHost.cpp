@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,37 @@ struct VideoSession {
   }
 };
 
-SDL_Renderer* makeRenderer(SDL_Window* w) {
-  if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) return r;
-  return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+// True when the renderer draws through an OpenGL that is itself a software rasteriser (a display
+// without a GPU, such as a bare X server or a virtual machine).
+bool drawsThroughSoftwareGl(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  // Its context is current once it is made.
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (std::strstr(name, soft)) return true;
+  return false;
 }
+
+}  // namespace
+
+SDL_Renderer* makeWindowRenderer(SDL_Window* w) {
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (r && (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !drawsThroughSoftwareGl(r))) return r;
+  const bool hadAccelerated = r != nullptr;
+  if (r) SDL_DestroyRenderer(r);
+  // The window's pixels go straight to the display: SDL would otherwise probe OpenGL once more
+  // to choose how.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (SDL_Renderer* soft = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE)) return soft;
+  return hadAccelerated ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+}
+
+namespace {
 
 ScreenSize sizeOf(SDL_Window* w, SDL_Renderer* r) {
   ScreenSize s;
@@ -125,7 +153,8 @@ int runWindow(Runtime& rt, const WindowOptions& options) {
     std::fprintf(stderr, "twelve-rooms: cannot open a window: %s\n", SDL_GetError());
     return 2;
   }
-  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(makeRenderer(window.get()), &SDL_DestroyRenderer);
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(makeWindowRenderer(window.get()),
+                                                                    &SDL_DestroyRenderer);
   if (!sdl) {
     std::fprintf(stderr, "twelve-rooms: cannot draw in the window: %s\n", SDL_GetError());
     return 2;

@@ -6,29 +6,41 @@
 #include <climits>
 #include <cstdio>
 
+#include "runtime/sdl/LateSdlLibraries.h"
 #include "runtime/sdl/SdlStartup.h"
 
 namespace tr {
 
-namespace {
-// How long the device waits for a window's first frame before it opens all the same.
-constexpr std::chrono::milliseconds kFirstFrameWait{2000};
-}  // namespace
-
 SdlMusic::SdlMusic(std::shared_ptr<ServiceLog> log, std::string soundDir, bool afterFirstFrame)
     : record_(std::move(log)), soundDir_(std::move(soundDir)) {
-  opening_ = std::async(std::launch::async, [this, afterFirstFrame] { openDevice(afterFirstFrame); });
+  if (afterFirstFrame)
+    firstFrameWork_ = tr::afterFirstFrame([this] { startOpening(); });
+  else
+    startOpening();
 }
 
-void SdlMusic::openDevice(bool afterFirstFrame) {
-  if (afterFirstFrame) waitForFirstFrame(kFirstFrameWait);
+void SdlMusic::startOpening() {
+  std::lock_guard lock(opening_.mutex);
+  if (!opening_.done.valid()) opening_.done = std::async(std::launch::async, [this] { openDevice(); });
+}
+
+void SdlMusic::waitOpened() {
+  startOpening();
+  std::lock_guard lock(opening_.mutex);
+  opening_.done.wait();
+}
+
+void SdlMusic::openDevice() {
+  MixerLibrary& mix = mixerLibrary();
   bool ok = false;
-  {
+  if (!mix.open()) {
+    std::fprintf(stderr, "twelve-rooms: no sound (%s); the game runs silently\n", mix.error().c_str());
+  } else {
     std::lock_guard sdl(sdlSubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", SDL_GetError());
-    } else if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-      std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", Mix_GetError());
+    } else if (mix.openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+      std::fprintf(stderr, "twelve-rooms: no audio device (%s); the game runs silently\n", SDL_GetError());
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
     } else {
       ok = true;
@@ -44,29 +56,35 @@ void SdlMusic::openDevice(bool afterFirstFrame) {
 }
 
 SdlMusic::~SdlMusic() {
-  opening_.wait();
+  cancelFirstFrameWork(firstFrameWork_);
+  {
+    std::lock_guard lock(opening_.mutex);
+    if (opening_.done.valid()) opening_.done.wait();
+  }
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [key, c] : fromOffset_) Mix_FreeChunk(c);  // views: the samples belong to the whole sound
+  MixerLibrary& mix = mixerLibrary();
+  mix.haltChannel(-1);
+  for (auto& [key, c] : fromOffset_) mix.freeChunk(c);  // views: the samples belong to the whole sound
   for (auto& [name, c] : sounds_)
-    if (c) Mix_FreeChunk(c);
-  Mix_CloseAudio();
+    if (c) mix.freeChunk(c);
+  mix.closeAudio();
   std::lock_guard sdl(sdlSubsystemLock());
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMusic::audible() const {
-  opening_.wait();
+bool SdlMusic::audible() {
+  waitOpened();
   std::lock_guard lock(mutex_);
   return open_;
 }
 
 Mix_Chunk* SdlMusic::chunk(const std::string& sound, double startMs) {
+  MixerLibrary& mix = mixerLibrary();
   auto it = sounds_.find(sound);
   if (it == sounds_.end()) {
     std::string path = soundDir_ + "/" + sound + ".ogg";
-    Mix_Chunk* whole = Mix_LoadWAV(path.c_str());
-    if (!whole) std::fprintf(stderr, "twelve-rooms: cannot play the sound %s: %s\n", path.c_str(), Mix_GetError());
+    Mix_Chunk* whole = mix.loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    if (!whole) std::fprintf(stderr, "twelve-rooms: cannot play the sound %s: %s\n", path.c_str(), SDL_GetError());
     it = sounds_.emplace(sound, whole).first;
   }
   Mix_Chunk* whole = it->second;
@@ -75,11 +93,11 @@ Mix_Chunk* SdlMusic::chunk(const std::string& sound, double startMs) {
   if (auto v = fromOffset_.find(key); v != fromOffset_.end()) return v->second;
   int freq = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&freq, &format, &channels);
+  mix.querySpec(&freq, &format, &channels);
   Uint32 frame = static_cast<Uint32>(channels * (SDL_AUDIO_BITSIZE(format) / 8));
   Uint32 offset = static_cast<Uint32>(startMs * freq / 1000) * frame;
   if (offset >= whole->alen) return nullptr;
-  Mix_Chunk* view = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+  Mix_Chunk* view = mix.quickLoadRaw(whole->abuf + offset, whole->alen - offset);
   fromOffset_[key] = view;
   return view;
 }
@@ -99,7 +117,7 @@ void SdlMusic::start(int channel, const Wanted& w) {
   if (!c) return;
   // The mixer counts the plays after the first; the game's largest count means for ever.
   int again = w.loops == INT_MAX ? -1 : std::max(w.loops, 1) - 1;
-  int mixer = Mix_PlayChannel(-1, c, again);
+  int mixer = mixerLibrary().playChannelTimed(-1, c, again, -1);
   if (mixer < 0) return;
   std::erase_if(mixerChannel_, [&](const auto& kv) { return kv.second == mixer; });
   mixerChannel_[channel] = mixer;
@@ -111,7 +129,7 @@ void SdlMusic::stop(int channel) {
   wanted_.erase(channel);
   auto it = mixerChannel_.find(channel);
   if (it == mixerChannel_.end()) return;
-  Mix_HaltChannel(it->second);
+  mixerLibrary().haltChannel(it->second);
   mixerChannel_.erase(it);
 }
 
@@ -119,7 +137,7 @@ void SdlMusic::stopAll() {
   record_.stopAll();
   std::lock_guard lock(mutex_);
   wanted_.clear();
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) mixerLibrary().haltChannel(-1);
   mixerChannel_.clear();
 }
 
@@ -128,7 +146,7 @@ std::vector<int> SdlMusic::playingChannels() const {
   if (!open_) return record_.playingChannels();
   std::vector<int> out;
   for (const auto& [channel, mixer] : mixerChannel_)
-    if (Mix_Playing(mixer)) out.push_back(channel);
+    if (mixerLibrary().playing(mixer)) out.push_back(channel);
   return out;
 }
 

@@ -29,8 +29,9 @@ class SdlMusic : public MusicService {
   void stopAll() override;
   // Until the device is open, the channels the game started and has not stopped.
   std::vector<int> playingChannels() const override;
-  // Whether sound is heard: waits for the device to be open or found missing.
-  bool audible() const;
+  // Whether sound is heard: waits for the device to be open or found missing (it opens now if
+  // it was waiting for the first frame).
+  bool audible();
 
  private:
   struct Wanted {
@@ -38,7 +39,9 @@ class SdlMusic : public MusicService {
     double startMs;
     int loops;
   };
-  void openDevice(bool afterFirstFrame);  // on the opening thread
+  void startOpening();  // the opening thread, once
+  void waitOpened();    // until the device is open or found missing, starting now if need be
+  void openDevice();    // on the opening thread
   void start(int channel, const Wanted& w);
   Mix_Chunk* chunk(const std::string& sound, double startMs);
 
@@ -51,7 +54,12 @@ class SdlMusic : public MusicService {
   std::map<std::string, Mix_Chunk*> sounds_;                      // whole sounds, by name
   std::map<std::pair<std::string, int>, Mix_Chunk*> fromOffset_;  // views into them from an offset
   std::map<int, int> mixerChannel_;                               // game channel -> mixer channel
-  std::future<void> opening_;
+  struct Opening {
+    std::mutex mutex;
+    std::future<void> done;
+  };
+  Opening opening_;
+  int firstFrameWork_ = 0;
 };
 
 }  // namespace tr

@@ -551,9 +551,14 @@ std::vector<std::string> unreached(tr::Runtime& rt, const std::string& where) {
       if (!n->name.empty()) p = n->name + (p.empty() ? "" : "." + p);
     return p.empty() ? std::string("nothing") : p;
   };
+  // The drawer finds them all in one walk over the tree: it must find the same.
+  const auto reachedInOneWalk = tr::reachedAtCentres(rt.stage(), rt);
   std::function<void(const tr::Node&)> visit = [&](const tr::Node& n) {
     if (!n.visible || n.alpha() <= 0) return;
     tr::Point c = n.boundsInStage().centre();
+    if (tr::isPressable(n) && tr::reachedAtCentre(n, rt) != (reachedInOneWalk.count(&n) > 0))
+      faults.push_back(where + ": " + path(&n) +
+                       " is reached at its centre tested alone but not tested with the others, or the other way round");
     if (tr::isPressable(n) && kStage.contains(c) && !tr::reachedAtCentre(n, rt)) {
       const tr::Node* hit = rt.hitTest(c.x, c.y);
       const tr::Look* face = hit ? hit->look() : nullptr;

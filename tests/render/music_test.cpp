@@ -90,5 +90,20 @@ TEST(Music, WhatPlaysBeforeTheDeviceOpensStartsOnceItIsOpen) {
   EXPECT_EQ(log->take(), "music.play(bgSound,0,2147483647); music.play(bgSound,1500,1); music.stop(2)");
 }
 
+// Start-up work held for the window's first frame: it waits for the frame, work cancelled
+// meanwhile never runs, and work asked for afterwards runs at once.
+TEST(FirstFrame, WorkWaitsForItUnlessCancelledAndRunsAtOnceAfterIt) {
+  int ran = 0;
+  const int kept = afterFirstFrame([&] { ran += 1; });
+  const int dropped = afterFirstFrame([&] { ran += 10; });
+  if (kept == 0) GTEST_SKIP() << "the first frame was shown earlier in this process";
+  EXPECT_EQ(ran, 0);
+  cancelFirstFrameWork(dropped);
+  firstFrameShown();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(afterFirstFrame([&] { ran += 100; }), 0);
+  EXPECT_EQ(ran, 101);
+}
+
 }  // namespace
 }  // namespace tr

@@ -1,6 +1,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <string>
+
 #include "runtime/sdl/WindowHost.h"
 #include "tests/render/RoomScene.h"
 
@@ -63,6 +67,42 @@ TEST_F(Window, TheBackKeyLeavesTheGameUnlessAHandlerKeepsIt) {
   EXPECT_EQ(backs, 1);
   EXPECT_TRUE(keptAfterFirst) << "the first press was kept";
   EXPECT_TRUE(room.runtime.services().app->exitRequested()) << "the second left the game";
+}
+
+// What the window draws with, against what an accelerated renderer would draw with on this
+// display: SDL's software renderer exactly where that one rasterises in software (or none can be
+// made), and a picture that reaches the window either way.
+TEST_F(Window, DrawsInSoftwareWhereOpenGlWouldRasteriseInSoftware) {
+  using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+  using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+  auto nameOf = [](SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(r, &info) == 0 ? std::string(info.name) : std::string();
+  };
+  bool software = true;
+  {
+    WindowPtr w(SDL_CreateWindow("probe", 0, 0, 64, 48, SDL_WINDOW_HIDDEN), &SDL_DestroyWindow);
+    ASSERT_TRUE(w);
+    RendererPtr r(SDL_CreateRenderer(w.get(), -1, SDL_RENDERER_ACCELERATED), &SDL_DestroyRenderer);
+    if (r) software = false;
+    if (r && nameOf(r.get()).rfind("opengl", 0) == 0) {
+      auto getString = reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+      const char* gl = getString ? reinterpret_cast<const char*>(getString(0x1F01)) : "";
+      software = std::strstr(gl, "llvmpipe") || std::strstr(gl, "softpipe");
+    }
+  }
+  WindowPtr w(SDL_CreateWindow("drawn", 0, 0, 64, 48, 0), &SDL_DestroyWindow);
+  ASSERT_TRUE(w);
+  RendererPtr r(makeWindowRenderer(w.get()), &SDL_DestroyRenderer);
+  ASSERT_TRUE(r) << SDL_GetError();
+  EXPECT_EQ(nameOf(r.get()) == "software", software) << "drawn with " << nameOf(r.get());
+  SDL_SetRenderDrawColor(r.get(), 10, 200, 30, 255);
+  SDL_RenderClear(r.get());
+  Uint32 pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  ASSERT_EQ(SDL_RenderReadPixels(r.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0) << SDL_GetError();
+  EXPECT_EQ(pixel, 0xFF0AC81Eu);
+  SDL_RenderPresent(r.get());
 }
 
 }  // namespace

@@ -119,6 +119,10 @@ TEST_P(DimmedDialog, APressThroughTheDimmerReachesWhatLiesBeneathOnlyWhenItIsHit
     Node* hit = v.rt.hitTest(x, y);
     return hit ? pathOf(*hit) : std::string();
   };
+  const std::vector<Point> points{{100, 100}, {350, 350}, {20, 20}};
+  std::vector<Node*> oneByOne;
+  for (Point p : points) oneByOne.push_back(v.rt.hitTest(p.x, p.y));
+  EXPECT_EQ(v.rt.hitTestAll(points), oneByOne) << "many points at once hit what each hits alone";
   EXPECT_EQ(at(100, 100), GetParam().onButton);
   EXPECT_EQ(at(350, 350), "dialog.box") << "the dialog's own box takes its presses";
   if (GetParam().dimmerHitThrough) EXPECT_EQ(at(20, 20), "") << "nothing beneath: the press reaches the view";
