@@ -4,6 +4,8 @@
 //   laid out already.
 //   BM_SdlReplay/levelN: a bare replay of exactly the SDL calls of that frame, with nothing of
 //   the game around them: the floor for that picture.
+//   BM_CachedVsReplay/levelN: the two above taken in turns within one run, so the machine's other
+//   work falls on both alike; `ratio` is the median game frame over the median replay.
 //   BM_ViewFirstVisit/levelN: the first frame of that view in a game playing the level, its
 //   renderer new at the level's first view and given the idle time a player leaves.
 //   BM_ViewColdCaches/levelN: the same frame drawn by a renderer that has drawn nothing yet.
@@ -13,8 +15,10 @@
 //   room view.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <vector>
 
 #include "bench/DrawRecorder.h"
 #include "bench/GameViews.h"
@@ -48,6 +52,38 @@ void viewCached(benchmark::State& state, int level) {
   for (auto _ : state) drawOnce(renderer, game.rt(), screen.renderer);
   state.counters["draw_calls"] = static_cast<double>(calls.drawing());
   state.counters["view"] = busiestViewOf(level);
+}
+
+double median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+void cachedVsReplay(benchmark::State& state, int level) {
+  LevelPlaying game(level);
+  game.show(busiestViewOf(level));
+  SoftwareScreen screen;
+  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
+  drawOnce(renderer, game.rt(), screen.renderer);
+  DrawRecording calls;
+  calls.start();
+  drawOnce(renderer, game.rt(), screen.renderer);
+  calls.stop();
+  std::vector<double> frames, replays;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    drawOnce(renderer, game.rt(), screen.renderer);
+    auto u = std::chrono::steady_clock::now();
+    calls.replay();
+    SDL_RenderPresent(screen.renderer);
+    auto w = std::chrono::steady_clock::now();
+    frames.push_back(std::chrono::duration<double, std::milli>(u - t).count());
+    replays.push_back(std::chrono::duration<double, std::milli>(w - u).count());
+  }
+  if (frames.empty()) return;
+  state.counters["frame_ms"] = median(frames);
+  state.counters["replay_ms"] = median(replays);
+  state.counters["ratio"] = median(frames) / median(replays);
 }
 
 // What idle time costs once every text is ready: the look over the tree after a frame.
@@ -184,6 +220,7 @@ void registerLevelBenches() {
         ->Iterations(1);
     benchmark::RegisterBenchmark(("BM_ViewCached" + l).c_str(), viewCached, n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_SdlReplay" + l).c_str(), sdlReplay, n)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_CachedVsReplay" + l).c_str(), cachedVsReplay, n)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("BM_AheadWhenReady" + l).c_str(), aheadWhenReady, n)->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("BM_RoomViewByPress/level2", roomViewByPress, 2)->Unit(benchmark::kMicrosecond);

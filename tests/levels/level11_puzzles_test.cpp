@@ -114,7 +114,9 @@ TEST_P(Level11Locks, LeftWithinItsStepItStaysShutAndIsBuiltAnew) {
   g.wait(200);
   EXPECT_EQ(g.interstitials(), 1);  // asked at the solving press
   EXPECT_FALSE(g.flag(g.lock.solved));
-  if (g.lock.clue) EXPECT_TRUE(g.shown("storagedevice.stobj" + std::to_string(g.lock.clue)));
+  if (g.lock.clue) {
+    EXPECT_TRUE(g.shown("storagedevice.stobj" + std::to_string(g.lock.clue)));
+  }
   g.enter();
   EXPECT_EQ(g.frames(), std::vector<std::string>(4, "1"));
 }
