@@ -39,18 +39,32 @@ void drawOnce(tr::Renderer& renderer, tr::Runtime& rt, SDL_Renderer* sdl) {
   SDL_RenderPresent(sdl);
 }
 
-void viewCached(benchmark::State& state, int level) {
-  LevelPlaying game(level);
-  game.show(busiestViewOf(level));
+// The level's busiest view drawn once, its text laid out, and the SDL calls of its next frame
+// recorded; the renderer owns the textures a replay draws.
+struct RecordedView {
+  explicit RecordedView(int level) : game(level) {
+    game.show(busiestViewOf(level));
+    draw();
+    calls.start();
+    draw();
+    calls.stop();
+  }
+  void draw() { drawOnce(renderer, game.rt(), screen.renderer); }
+  void replay() {
+    calls.replay();
+    SDL_RenderPresent(screen.renderer);
+  }
+
+  LevelPlaying game;
   SoftwareScreen screen;
-  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
-  drawOnce(renderer, game.rt(), screen.renderer);
+  tr::Renderer renderer{screen.renderer, game.rt().assetsDir()};
   DrawRecording calls;
-  calls.start();
-  drawOnce(renderer, game.rt(), screen.renderer);
-  calls.stop();
-  for (auto _ : state) drawOnce(renderer, game.rt(), screen.renderer);
-  state.counters["draw_calls"] = static_cast<double>(calls.drawing());
+};
+
+void viewCached(benchmark::State& state, int level) {
+  RecordedView v(level);
+  for (auto _ : state) v.draw();
+  state.counters["draw_calls"] = static_cast<double>(v.calls.drawing());
   state.counters["view"] = busiestViewOf(level);
 }
 
@@ -60,22 +74,13 @@ double median(std::vector<double> v) {
 }
 
 void cachedVsReplay(benchmark::State& state, int level) {
-  LevelPlaying game(level);
-  game.show(busiestViewOf(level));
-  SoftwareScreen screen;
-  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());
-  drawOnce(renderer, game.rt(), screen.renderer);
-  DrawRecording calls;
-  calls.start();
-  drawOnce(renderer, game.rt(), screen.renderer);
-  calls.stop();
+  RecordedView v(level);
   std::vector<double> frames, replays;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
-    drawOnce(renderer, game.rt(), screen.renderer);
+    v.draw();
     auto u = std::chrono::steady_clock::now();
-    calls.replay();
-    SDL_RenderPresent(screen.renderer);
+    v.replay();
     auto w = std::chrono::steady_clock::now();
     frames.push_back(std::chrono::duration<double, std::milli>(u - t).count());
     replays.push_back(std::chrono::duration<double, std::milli>(w - u).count());
@@ -104,20 +109,9 @@ void aheadWhenReady(benchmark::State& state, int level) {
 }
 
 void sdlReplay(benchmark::State& state, int level) {
-  LevelPlaying game(level);
-  game.show(busiestViewOf(level));
-  SoftwareScreen screen;
-  tr::Renderer renderer(screen.renderer, game.rt().assetsDir());  // owns the textures replayed
-  drawOnce(renderer, game.rt(), screen.renderer);
-  DrawRecording calls;
-  calls.start();
-  drawOnce(renderer, game.rt(), screen.renderer);
-  calls.stop();
-  for (auto _ : state) {
-    calls.replay();
-    SDL_RenderPresent(screen.renderer);
-  }
-  state.counters["draw_calls"] = static_cast<double>(calls.drawing());
+  RecordedView v(level);
+  for (auto _ : state) v.replay();
+  state.counters["draw_calls"] = static_cast<double>(v.calls.drawing());
 }
 
 double msSince(std::chrono::steady_clock::time_point t) {
