@@ -26,18 +26,6 @@ PropClass itemThree() {
   return rows;
 }
 
-Script offerAll(const std::vector<std::string>& things) {
-  std::vector<Script> s;
-  for (const auto& t : things) s.push_back(room::offer(t));
-  return all(s);
-}
-
-Script hideAllTaken(const std::vector<std::string>& things) {
-  std::vector<Script> s;
-  for (const auto& t : things) s.push_back(room::hideTaken(t));
-  return all(s);
-}
-
 const std::vector<std::string> kFourThings{"thing11", "thing12", "thing13", "thing14"};
 
 // Item 9's content: seven steps, a played stretch from frame 11 to 20, two more steps.
@@ -59,9 +47,9 @@ PropClass panelSpot(const std::string& spot, const std::string& used) {
 const PropRegistration obj3("dxc_2840", itemThree());
 const PropRegistration obj4("sfcopy_2835", PropClass{}
                                                .add(1, clickButton("vg", toFrame(2)))
-                                               .add(3, all({room::setFlag("gap17"), offerAll(kFourThings)}))
+                                               .add(3, all({room::setFlag("gap17"), room::offerAll(kFourThings)}))
                                                .add(4, toFrame(3)));
-const PropRegistration stobj4("htgnh_2787", PropClass{}.add(3, hideAllTaken(kFourThings)).add(4, toFrame(3)));
+const PropRegistration stobj4("htgnh_2787", PropClass{}.add(3, room::hideAllTaken(kFourThings)).add(4, toFrame(3)));
 const PropRegistration obj5("Symbol15_2837",
                             stepAnimation({}, {.first = 2, .last = 8, .stepMs = kStepMs, .reach = kReach},
                                           room::showCover(),

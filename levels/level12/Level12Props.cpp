@@ -24,10 +24,11 @@ Script childTo(std::string child, int frame) {
 // A click on the step button zs1 moves the prop one frame on.
 void oneFrameOn(Prop& p) { p.gotoAndStop(p.currentFrame() + 1); }
 
+// Things prefix + from .. prefix + to, each offered.
 Script offerAll(const char* prefix, int from, int to) {
-  std::vector<Script> s;
-  for (int k = from; k <= to; ++k) s.push_back(room::offer(numbered(prefix, k)));
-  return all(s);
+  std::vector<std::string> things;
+  for (int k = from; k <= to; ++k) things.push_back(numbered(prefix, k));
+  return room::offerAll(things);
 }
 
 // The level's count, read where the prop stands.

@@ -18,21 +18,10 @@ using puzzles::StepReach;
 constexpr StepReach kReach = StepReach::OnlyWhileShown;
 constexpr int kTiles = 9;
 
-Script offerAll(const std::vector<std::string>& things) {
-  std::vector<Script> s;
-  for (const auto& t : things) s.push_back(room::offer(t));
-  return all(s);
-}
-Script hideAllTaken(const std::vector<std::string>& things) {
-  std::vector<Script> s;
-  for (const auto& t : things) s.push_back(room::hideTaken(t));
-  return all(s);
-}
-
 // A step animation of 300 ms steps behind the cover, ending uncovered with its things offered.
 PropClass opens(int last, const std::vector<std::string>& things) {
   return stepAnimation({}, {.first = 2, .last = last, .stepMs = kStepMs, .reach = kReach}, room::showCover(),
-                       all({room::hideCover(), offerAll(things)}));
+                       all({room::hideCover(), room::offerAll(things)}));
 }
 // One that ends by sending the level on, leaving the cover for the next view's prop.
 PropClass jumpsAfter(int last, const std::string& view) {
@@ -69,11 +58,11 @@ const PropRegistration tv(
 // The television of the exit view has no cover of its own.
 const PropRegistration tvAtTheExit("dsfg_1816", plays("retm", 5, "gap6", 55, room::setFlag("gap15")));
 const PropRegistration dep("Symbol10copy3_1805", plays("lok", 3, "gap5", 26, room::offer("thing17")));
-const PropRegistration sww("adxsa_1781", PropClass{}.add(2, deal).add(3, offerAll({"thing9", "thing10"})));
+const PropRegistration sww("adxsa_1781", PropClass{}.add(2, deal).add(3, room::offerAll({"thing9", "thing10"})));
 const PropRegistration tab1("Symbol2copy33_1819", oneFrame(2, room::offer("thing1")));
 const PropRegistration tab3("Symbol2copy34_1822", oneFrame(2, room::offer("thing8")));
 const PropRegistration tab2("Symbol2copy36_1826", oneFrame(5, all({room::hideCover(), room::offer("thing11")})));
-const PropRegistration des1("Symbol7copy4_1762", oneFrame(2, offerAll({"thing2", "thing3"})));
+const PropRegistration des1("Symbol7copy4_1762", oneFrame(2, room::offerAll({"thing2", "thing3"})));
 const PropRegistration des2("Symbol7copy_1798", oneFrame(2, room::offer("thing16")));
 const PropRegistration man1("Symbol10_1790", oneFrame(2, room::offer("thing12")));
 const PropRegistration exitProp("w3es_1815",
@@ -83,14 +72,15 @@ const PropRegistration exitProp("w3es_1815",
                                                 .delayMs = kStepMs}));
 
 // Passive copies: the same drawings, hiding what was taken.
-const PropRegistration swwPlain("dassad_1567", PropClass{}.add(2, deal).add(3, hideAllTaken({"thing9", "thing10"})));
-const PropRegistration des1Plain("fbdh_1577", oneFrame(2, hideAllTaken({"thing2", "thing3"})));
+const PropRegistration swwPlain("dassad_1567",
+                                PropClass{}.add(2, deal).add(3, room::hideAllTaken({"thing9", "thing10"})));
+const PropRegistration des1Plain("fbdh_1577", oneFrame(2, room::hideAllTaken({"thing2", "thing3"})));
 const PropRegistration tab2Plain("ht_1600", oneFrame(5, room::hideTaken("thing11")));
 const PropRegistration mirrorPlain("aswde_1623", oneFrame(6, room::hideTaken("thing13")));
 const PropRegistration man1Plain("dcf_1632", oneFrame(2, room::hideTaken("thing12")));
 const PropRegistration depPlain("fgfg_1639",
                                 oneFrame(26, all({[](Prop& p) { p.stop(); }, room::hideTaken("thing17")})));
-const PropRegistration lock2Plain("ftvg_1643", oneFrame(5, hideAllTaken({"thing14", "thing15"})));
+const PropRegistration lock2Plain("ftvg_1643", oneFrame(5, room::hideAllTaken({"thing14", "thing15"})));
 const PropRegistration lock1Plain("swe_1651", oneFrame(5, room::hideTaken("thing4")));
 const PropRegistration des2Plain("dfbgfh_1809", oneFrame(2, room::hideTaken("thing16")));
 

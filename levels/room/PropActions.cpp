@@ -1,5 +1,6 @@
 #include "levels/room/PropActions.h"
 
+#include "levels/props/Scripts.h"
 #include "levels/room/Room.h"
 
 namespace room {
@@ -70,6 +71,18 @@ props::Script hideTaken(std::string thing) {
   return onRoom([thing = std::move(thing)](props::Prop& p, Room& r) {
     if (r.taken(thing)) p.node(thing)->visible = false;
   });
+}
+
+props::Script offerAll(const std::vector<std::string>& things) {
+  std::vector<props::Script> s;
+  for (const auto& t : things) s.push_back(offer(t));
+  return props::all(std::move(s));
+}
+
+props::Script hideAllTaken(const std::vector<std::string>& things) {
+  std::vector<props::Script> s;
+  for (const auto& t : things) s.push_back(hideTaken(t));
+  return props::all(std::move(s));
 }
 
 props::Script hotspot(std::string child) {

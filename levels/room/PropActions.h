@@ -31,6 +31,9 @@ props::Script offer(std::string thing);
 props::Script counterPiece(std::string child, int counter);
 // A thing's picture in a passive copy: hidden once taken.
 props::Script hideTaken(std::string thing);
+// `offer` and `hideTaken` for each of several things.
+props::Script offerAll(const std::vector<std::string>& things);
+props::Script hideAllTaken(const std::vector<std::string>& things);
 // A hot spot of the prop, armed with the room's use rules.
 props::Script hotspot(std::string child);
 // A view link: its press sends the level to the view.
