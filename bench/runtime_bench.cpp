@@ -2,11 +2,18 @@
 // the game; 60, 240 and 1000 show how a goto grows with the props it builds).
 //   BM_GotoRoundTrip/N: the room view (N props) and back to a close-up, each entry syncing its
 //   props.
+//   BM_GotoGrowth: round trips at 20 and at 1000 props taken in turns within one run, so the
+//   machine's other work falls on both alike; `ratio` is the median 1000-prop trip over the
+//   median 20-prop trip (linear growth would be 50).
 //   HitTestFullView: hit tests across the stage over the room view and the inventory bar.
 //   VirtualHour: one hour of virtual time with the level clock, step delays, played
 //   animations, a pulse and a frame listener running.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <vector>
+
+#include "bench/Median.h"
 #include "tests/support/RuntimeFixture.h"
 
 namespace tr::bench {
@@ -119,6 +126,31 @@ void BM_GotoRoundTrip(benchmark::State& state) {
   state.SetLabel("two gotos per iteration");
 }
 BENCHMARK(BM_GotoRoundTrip)->Arg(20)->Arg(60)->Arg(240)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Each turn times a run of round trips in a 20-prop room and a few in a 1000-prop room, each room
+// built afresh (only one runtime may run at a time) and warmed by a trip first.
+void BM_GotoGrowth(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto trips = [](int props, int count, std::vector<double>& times) {
+    BenchWorld w(props);
+    w.level->gotoAndStop(2);
+    for (int i = 0; i <= count; ++i) {
+      auto t = Clock::now();
+      w.level->gotoAndStop(1);
+      w.level->gotoAndStop(2);
+      if (i > 0) times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t).count());
+    }
+  };
+  std::vector<double> small, large;
+  for (auto _ : state) {
+    trips(20, 50, small);
+    trips(1000, 2, large);
+  }
+  state.counters["us_20"] = ::bench::median(small);
+  state.counters["us_1000"] = ::bench::median(large);
+  state.counters["ratio"] = ::bench::median(large) / ::bench::median(small);
+}
+BENCHMARK(BM_GotoGrowth)->Unit(benchmark::kMillisecond);
 
 void HitTestFullView(benchmark::State& state) {
   BenchWorld w;

@@ -22,6 +22,7 @@
 
 #include "bench/DrawRecorder.h"
 #include "bench/GameViews.h"
+#include "bench/Median.h"
 
 namespace bench {
 namespace {
@@ -66,11 +67,6 @@ void viewCached(benchmark::State& state, int level) {
   for (auto _ : state) v.draw();
   state.counters["draw_calls"] = static_cast<double>(v.calls.drawing());
   state.counters["view"] = busiestViewOf(level);
-}
-
-double median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-  return v[v.size() / 2];
 }
 
 void cachedVsReplay(benchmark::State& state, int level) {

@@ -14,10 +14,11 @@ Clip::Clip(const Symbol* symbol) : symbol_(symbol) {
   height = symbol_->height;
   placed_.resize(symbol_->placements.size());
   // Frame 1's children exist at once; their scripts run when this clip starts.
+  LastBuilt built;
   for (std::size_t i = 0; i < symbol_->placements.size(); ++i) {
     const Placement& p = symbol_->placements[i];
     if (!p.covers(1)) continue;
-    if (auto child = instantiate(p)) insertPlaced(child, i);
+    if (auto child = instantiate(p)) insertPlaced(child, i, built);
   }
 }
 
@@ -67,7 +68,13 @@ void Clip::gotoAndPlay(const std::string& label) {
 void Clip::nextFrame() { showFrame(frame_ >= totalFrames() ? 1 : frame_ + 1); }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
-  if (frame >= 1) scripts_[frame] = std::move(script);
+  if (frame < 1) return;
+  auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                             [](const FrameScript& s, int f) { return s.frame < f; });
+  if (it != scripts_.end() && it->frame == frame)
+    it->run = std::move(script);
+  else
+    scripts_.insert(it, {frame, std::move(script)});
 }
 
 void Clip::addFrameScript(const std::string& label, std::function<void()> script) {
@@ -105,20 +112,34 @@ std::shared_ptr<Node> Clip::instantiate(const Placement& p) {
 
 // A placed child goes just below the next placed child that is shown, or just above the previous
 // one, so children added by code stay on top of the placed ones.
-void Clip::insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex) {
-  Node* next = shownPlacedChild(placementIndex, true);
-  Node* previous = next ? nullptr : shownPlacedChild(placementIndex, false);
+void Clip::insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex, LastBuilt& built) {
+  const ShownPlaced above = nextShownPlaced(placementIndex, built);
+  Node* next = above.node;
+  Node* previous = next ? nullptr : shownPlacedChild(placementIndex, false).node;
   placed_[placementIndex] = child;
   markPlaced(placementIndex, true);
+  built = {placementIndex, next ? above.index : placed_.size(), shownChanges_};
   if (next)
     attachBeside(child, next, false);
   else if (previous)
     attachBeside(child, previous, true);
   else
-    attachBefore(child, order_.begin());
+    attachBefore(child, firstChild_);
+}
+
+// A view is built in depth order, so the next shown placement above the one built last is the
+// next one above the one built now as well, as long as nothing was shown or hidden since: the
+// search over the placements then happens once per view instead of once per prop.
+Clip::ShownPlaced Clip::nextShownPlaced(std::size_t i, const LastBuilt& last) {
+  if (last.changes == shownChanges_ && last.index < i && i < last.next) {
+    if (last.next == placed_.size()) return {};
+    if (auto next = placed_[last.next].lock(); next && next->parent() == this) return {next.get(), last.next};
+  }
+  return shownPlacedChild(i, true);
 }
 
 void Clip::markPlaced(std::size_t i, bool shown) {
+  ++shownChanges_;
   if (shownPlacements_.size() * 64 <= i) shownPlacements_.resize(i / 64 + 1, 0);
   std::uint64_t bit = std::uint64_t{1} << (i % 64);
   if (shown)
@@ -130,29 +151,29 @@ void Clip::markPlaced(std::size_t i, bool shown) {
 // The nearest placement after (or before) `from` whose instance is a child of this clip now.
 // Only placements with an instance are looked at, so a goto that builds a view finds each
 // neighbour at once however many placements lie between.
-Node* Clip::shownPlacedChild(std::size_t from, bool after) {
+Clip::ShownPlaced Clip::shownPlacedChild(std::size_t from, bool after) {
   const std::size_t words = shownPlacements_.size();
-  auto visit = [&](std::size_t i) -> Node* {
+  auto visit = [&](std::size_t i) -> ShownPlaced {
     auto other = placed_[i].lock();
     if (!other) markPlaced(i, false);  // gone for good
-    return other && other->parent() == this ? other.get() : nullptr;
+    return other && other->parent() == this ? ShownPlaced{other.get(), i} : ShownPlaced{};
   };
   if (after) {
     for (std::size_t w = (from + 1) / 64; w < words; ++w) {
       std::uint64_t bits = shownPlacements_[w];
       if (w == (from + 1) / 64) bits &= ~std::uint64_t{0} << ((from + 1) % 64);
       for (; bits; bits &= bits - 1)
-        if (Node* n = visit(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)))) return n;
+        if (auto n = visit(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))); n.node) return n;
     }
-    return nullptr;
+    return {};
   }
   for (std::size_t w = std::min(from / 64 + 1, words); w-- > 0;) {
     std::uint64_t bits = shownPlacements_[w];
     if (w == from / 64) bits &= (std::uint64_t{1} << (from % 64)) - 1;
     for (; bits; bits &= ~(std::uint64_t{1} << (63 - std::countl_zero(bits))))
-      if (Node* n = visit(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits)))) return n;
+      if (auto n = visit(w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits))); n.node) return n;
   }
-  return nullptr;
+  return {};
 }
 
 void Clip::showFrame(int target) {
@@ -174,19 +195,21 @@ void Clip::showFrame(int target) {
     }
     // Placements that newly cover the frame get fresh instances; they start in depth order. A
     // new child's script may send this clip on: then that goto has shown its own frame.
+    LastBuilt built;
     for (std::size_t i = 0; i < ps.size() && frame_ == target; ++i) {
       if (!ps[i].covers(target) || ps[i].covers(old)) continue;
-      if (auto child = instantiate(ps[i])) insertPlaced(child, i);
+      if (auto child = instantiate(ps[i])) insertPlaced(child, i, built);
     }
   }
   if (started_ && frame_ == target) runScript(target);
 }
 
 void Clip::runScript(int frame) {
-  auto it = scripts_.find(frame);
-  if (it == scripts_.end()) return;
+  auto it = std::lower_bound(scripts_.begin(), scripts_.end(), frame,
+                             [](const FrameScript& s, int f) { return s.frame < f; });
+  if (it == scripts_.end() || it->frame != frame) return;
   auto self = weak_from_this().lock();
-  auto script = it->second;  // the script may replace itself
+  auto script = it->run;  // the script may replace itself
   if (Runtime::exists()) {
     OwnerScope scope(Runtime::current(), owner());
     script();
@@ -199,8 +222,8 @@ void Clip::start() {
   if (started_ || null_) return;
   started_ = true;
   // Children first, in depth order, then this clip's own frame script.
-  std::vector<std::shared_ptr<Node>> kids = children();
-  for (auto& c : kids)
+  ChildSnapshot kids(*this);
+  for (const auto& c : kids.children())
     if (c->parent() == this) c->start();
   runScript(frame_);
 }

@@ -2,7 +2,7 @@
 // A clip: a node with a timeline of numbered, optionally labelled frames, placed children and
 // frame scripts.
 #include <functional>
-#include <map>
+#include <vector>
 
 #include "runtime/Node.h"
 
@@ -49,19 +49,34 @@ class Clip : public Node {
   void showFrame(int target);
   void runScript(int frame);
   std::shared_ptr<Node> instantiate(const Placement& p);
-  void insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex);
+  // The placement built last while a view is built, and the next shown one above it then.
+  struct LastBuilt {
+    std::size_t index = 0, next = 0;
+    std::uint64_t changes = ~std::uint64_t{0};  // the count of changes it was seen at
+  };
+  void insertPlaced(const std::shared_ptr<Node>& child, std::size_t placementIndex, LastBuilt& built);
   void markPlaced(std::size_t placementIndex, bool shown);
-  Node* shownPlacedChild(std::size_t from, bool after);
+  struct ShownPlaced {
+    Node* node = nullptr;
+    std::size_t index = 0;  // its placement
+  };
+  ShownPlaced shownPlacedChild(std::size_t from, bool after);
+  ShownPlaced nextShownPlaced(std::size_t placementIndex, const LastBuilt& built);
 
   const Symbol* symbol_ = nullptr;
   int frame_ = 1;
   bool playing_ = false;
   bool started_ = false;
-  std::map<int, std::function<void()>> scripts_;
+  struct FrameScript {
+    int frame;
+    std::function<void()> run;
+  };
+  std::vector<FrameScript> scripts_;  // by frame
   // The instance made for each placement while its span covers the frame shown, and a bit for
   // each placement that has one.
   std::vector<std::weak_ptr<Node>> placed_;
   std::vector<std::uint64_t> shownPlacements_;
+  std::uint64_t shownChanges_ = 0;  // counts every change of those bits
 };
 
 class TextField : public Node {

@@ -33,15 +33,28 @@ HandlerKey HandlerKey::fresh() {
   return k;
 }
 
-Node::Node() : life_(std::make_shared<NodeLife>()) { life_->node = this; }
+Node::Node() = default;
 
 Node::~Node() {
-  life_->destroyed = true;
-  life_->node = nullptr;
-  for (auto& c : order_) {
+  if (life_) {
+    life_->destroyed = true;
+    life_->node = nullptr;
+  }
+  // The children go with this node unless something else holds them.
+  while (Node* c = firstChild_) {
+    std::shared_ptr<Node> hold = std::move(c->heldByParent_);
+    unlink(c);
     c->formerOwner_ = ownerLife();
     c->parent_ = nullptr;
   }
+}
+
+const std::shared_ptr<NodeLife>& Node::life() const {
+  if (!life_) {
+    life_ = std::make_shared<NodeLife>();
+    life_->node = const_cast<Node*>(this);
+  }
+  return life_;
 }
 
 std::shared_ptr<Node> Node::makeNull() {
@@ -54,7 +67,20 @@ void Node::setAlpha(double a) { alpha_ = a; }
 
 void Node::setGlow(Glow g) {
   g.alpha = std::clamp(g.alpha, 0.0, 1.0);
-  glow_ = g;
+  if (glow_)
+    *glow_ = g;
+  else
+    glow_ = std::make_unique<Glow>(g);
+}
+
+FieldTable& Node::fields() {
+  if (!fields_) fields_ = std::make_unique<FieldTable>();
+  return *fields_;
+}
+
+const FieldTable& Node::fields() const {
+  static const FieldTable none;
+  return fields_ ? *fields_ : none;
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::children() const {
@@ -72,49 +98,71 @@ void Node::childrenChanged() {
 
 void Node::refreshChildren() const {
   if (!childrenStale_) return;
-  children_.assign(order_.begin(), order_.end());
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->index_ = i;
+  children_.reserve(childCount_);
+  for (Node* c = firstChild_; c; c = c->above_) {
+    c->index_ = children_.size();
+    children_.push_back(c->heldByParent_);
+  }
   childrenStale_ = false;
 }
 
 std::size_t Node::indexOf(const Node* child) const {
-  if (!child || child->parent_ != this) return order_.size();
+  if (!child || child->parent_ != this) return childCount_;
   refreshChildren();
   return child->index_;
 }
 
-void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), order_.size()); }
+Node::ChildSnapshot::ChildSnapshot(const Node& parent) : count_(parent.childCount_) {
+  if (count_ > few_.size()) many_.reserve(count_);
+  std::size_t i = 0;
+  for (Node* c = parent.firstChild_; c; c = c->above_, ++i) {
+    if (count_ <= few_.size())
+      few_[i] = c->heldByParent_;
+    else
+      many_.push_back(c->heldByParent_);
+  }
+}
+
+std::span<const std::shared_ptr<Node>> Node::ChildSnapshot::children() const {
+  if (count_ <= few_.size()) return {few_.data(), count_};
+  return many_;
+}
+
+void Node::addChild(std::shared_ptr<Node> child) { attach(std::move(child), childCount_); }
 
 void Node::addChildAt(std::shared_ptr<Node> child, std::size_t index) { attach(std::move(child), index); }
 
 void Node::attach(std::shared_ptr<Node> child, std::size_t index) {
   if (!child || child.get() == this || null_) return;
   // The index counts the siblings without the child, as if it were taken out first.
-  auto at = order_.end();
-  if (index < order_.size()) {
+  Node* at = nullptr;
+  if (index < childCount_) {
     refreshChildren();
     bool moving = child->parent_ == this;
     std::size_t k = moving && index >= child->index_ ? index + 1 : index;
-    if (k < children_.size()) at = children_[k]->place_;
+    if (k < children_.size()) at = children_[k].get();
   }
   attachBefore(std::move(child), at);
 }
 
 void Node::attachBeside(std::shared_ptr<Node> child, Node* sibling, bool above) {
-  if (!sibling || sibling->parent_ != this) return attach(std::move(child), order_.size());
-  attachBefore(std::move(child), above ? std::next(sibling->place_) : sibling->place_);
+  if (!sibling || sibling->parent_ != this) return attach(std::move(child), childCount_);
+  attachBefore(std::move(child), above ? sibling->above_ : sibling);
 }
 
-void Node::attachBefore(std::shared_ptr<Node> child, ChildList::iterator at) {
+void Node::attachBefore(std::shared_ptr<Node> child, Node* at) {
   if (!child || child.get() == this || null_) return;
   childrenChanged();
   if (child->parent_ == this) {
     // Moving among siblings keeps the child where it is in the tree.
-    order_.splice(at, order_, child->place_);
+    if (at == child.get()) return;
+    unlink(child.get());
+    link(child.get(), at);
     return;
   }
   if (child->parent_) child->parent_->removeChild(child.get());
-  child->place_ = order_.insert(at, child);
+  link(child.get(), at);
+  child->heldByParent_ = child;  // the caller's handle keeps it while its scripts run below
   child->parent_ = this;
   child->formerOwner_.reset();  // it belongs where it now stands
   // A child joining a running tree starts (clips run their first frame script).
@@ -125,9 +173,9 @@ void Node::attachBefore(std::shared_ptr<Node> child, ChildList::iterator at) {
 void Node::removeChild(Node* child) {
   if (!child || child->parent_ != this) return;
   childrenChanged();
-  std::shared_ptr<Node> keep = std::move(*child->place_);
+  std::shared_ptr<Node> keep = std::move(child->heldByParent_);
   bool wasShown = onStage();
-  order_.erase(child->place_);
+  unlink(child);
   keep->parent_ = nullptr;
   keep->formerOwner_ = ownerLife();
   if (wasShown) keep->leftStage();
@@ -140,30 +188,48 @@ void Node::removeFromParent() {
 void Node::raiseToTop(Node* child) {
   if (!child || child->parent_ != this) return;
   childrenChanged();
-  order_.splice(order_.end(), order_, child->place_);
+  unlink(child);
+  link(child, nullptr);
+}
+
+// Puts a child that is in no list yet just below `at` (on top when `at` is null).
+void Node::link(Node* child, Node* at) {
+  Node* under = at ? at->below_ : lastChild_;
+  child->below_ = under;
+  child->above_ = at;
+  (under ? under->above_ : firstChild_) = child;
+  (at ? at->below_ : lastChild_) = child;
+  ++childCount_;
+}
+
+void Node::unlink(Node* child) {
+  (child->below_ ? child->below_->above_ : firstChild_) = child->above_;
+  (child->above_ ? child->above_->below_ : lastChild_) = child->below_;
+  child->below_ = child->above_ = nullptr;
+  --childCount_;
 }
 
 void Node::enteredStage() {
-  std::vector<std::shared_ptr<Node>> kids(order_.begin(), order_.end());
+  ChildSnapshot kids(*this);
   Event e;
   e.type = Ev::AddedToStage;
   e.target = this;
   e.currentTarget = this;
   notify(e);
-  for (auto& c : kids)
+  for (const auto& c : kids.children())
     if (c->parent_ == this) c->enteredStage();
 }
 
 void Node::leftStage() {
   // An owner that leaves the shown tree has been discarded: it never comes back.
   if (isOwner_) discarded_ = true;
-  std::vector<std::shared_ptr<Node>> kids(order_.begin(), order_.end());
-  for (auto& c : kids) c->leftStage();
+  // No game code runs on the way down, so the children cannot change meanwhile.
+  for (Node* c = firstChild_; c; c = c->above_) c->leftStage();
 }
 
 std::shared_ptr<Node> Node::childNamed(std::string_view n) const {
-  for (const auto& c : order_)
-    if (c->name == n) return c;
+  for (Node* c = firstChild_; c; c = c->above_)
+    if (c->name == n) return c->heldByParent_;
   return nullptr;
 }
 
@@ -214,7 +280,7 @@ Clip* Node::rootClip() const {
 std::shared_ptr<NodeLife> Node::ownerLife() const {
   const Node* n = this;
   while (!n->isOwner_ && n->parent_) n = n->parent_;
-  return n->isOwner_ ? n->life_ : n->formerOwner_;
+  return n->isOwner_ ? n->life() : n->formerOwner_;
 }
 
 Node* Node::owner() const {
@@ -255,7 +321,7 @@ Rect Node::ownRectInStage() const {
 
 Rect Node::boundsInStage() const {
   Rect r = ownRectInStage();
-  for (const auto& c : order_)
+  for (const Node* c = firstChild_; c; c = c->above_)
     if (c->visible) r = r.united(c->boundsInStage());
   return r;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A node of the display tree: the base of clips and text fields.
+#include <array>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,7 +72,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
   double alpha() const { return alpha_; }
   void setAlpha(double a);
-  const std::optional<Glow>& glow() const { return glow_; }
+  std::optional<Glow> glow() const { return glow_ ? std::optional<Glow>(*glow_) : std::nullopt; }
   void setGlow(Glow g);
   void clearGlow() { glow_.reset(); }
 
@@ -80,7 +81,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // when next asked for after a change.
   Node* parent() const { return parent_; }
   const std::vector<std::shared_ptr<Node>>& children() const;
-  std::size_t numChildren() const { return order_.size(); }
+  std::size_t numChildren() const { return childCount_; }
   void addChild(std::shared_ptr<Node> child);  // on top
   void addChildAt(std::shared_ptr<Node> child, std::size_t index);
   void removeChild(Node* child);
@@ -152,14 +153,16 @@ class Node : public std::enable_shared_from_this<Node> {
   void stopTweens();
   bool tweening() const;
 
-  FieldTable& fields() { return fields_; }
-  const FieldTable& fields() const { return fields_; }
+  // Most nodes have no fields: their table is made when first written.
+  FieldTable& fields();
+  const FieldTable& fields() const;
 
   virtual std::string kindName() const { return "node"; }
   // What the node shows on screen, if anything (the schematic look of its current frame).
   virtual const Look* look() const { return nullptr; }
   bool isNull() const { return null_; }
-  const std::shared_ptr<NodeLife>& life() const { return life_; }
+  // Made when first asked for: most nodes are never waited on or listened to.
+  const std::shared_ptr<NodeLife>& life() const;
 
  protected:
   // Called when the node joins a tree that is running (clips run their first frame script).
@@ -182,11 +185,24 @@ class Node : public std::enable_shared_from_this<Node> {
       return call;
     }
   }
-  using ChildList = std::list<std::shared_ptr<Node>>;
+  // The children as they are now, for a walk that runs game code (which may add or remove some):
+  // kept on the stack for the few children most nodes have.
+  class ChildSnapshot {
+   public:
+    explicit ChildSnapshot(const Node& parent);
+    std::span<const std::shared_ptr<Node>> children() const;
+
+   private:
+    std::array<std::shared_ptr<Node>, 8> few_;
+    std::vector<std::shared_ptr<Node>> many_;
+    std::size_t count_ = 0;
+  };
   void attach(std::shared_ptr<Node> child, std::size_t index);
   // Puts the child just above or just below one of its siblings-to-be.
   void attachBeside(std::shared_ptr<Node> child, Node* sibling, bool above);
-  void attachBefore(std::shared_ptr<Node> child, ChildList::iterator at);
+  void attachBefore(std::shared_ptr<Node> child, Node* at);  // at null: on top
+  void link(Node* child, Node* at);
+  void unlink(Node* child);
   void childrenChanged();
   void refreshChildren() const;
   std::shared_ptr<NodeLife> ownerLife() const;
@@ -195,9 +211,15 @@ class Node : public std::enable_shared_from_this<Node> {
   void leftStage();
 
   Node* parent_ = nullptr;
-  ChildList order_;                                      // the children, bottom first: they are owned here
-  ChildList::iterator place_;                            // where this node stands in its parent's list
-  mutable std::vector<std::shared_ptr<Node>> children_;  // order_ as handed out, when fresh
+  // The children, bottom first, linked through the children themselves: a child is owned by its
+  // parent through `heldByParent_`, so joining and leaving costs no memory of its own.
+  Node* firstChild_ = nullptr;
+  Node* lastChild_ = nullptr;
+  std::size_t childCount_ = 0;
+  Node* below_ = nullptr;  // the sibling under this node
+  Node* above_ = nullptr;  // and over it
+  std::shared_ptr<Node> heldByParent_;
+  mutable std::vector<std::shared_ptr<Node>> children_;  // the children as handed out, when fresh
   mutable bool childrenStale_ = false;
   mutable std::size_t index_ = 0;  // in the parent's children_ when that is fresh
   struct Listener {
@@ -207,12 +229,12 @@ class Node : public std::enable_shared_from_this<Node> {
   };
   std::vector<Listener> listeners_;
   double alpha_ = 1;
-  std::optional<Glow> glow_;
+  std::unique_ptr<Glow> glow_;  // few nodes glow; kept apart so the rest stay small
   bool isOwner_ = false;
   bool discarded_ = false;
   bool isStage_ = false;
-  FieldTable fields_;
-  std::shared_ptr<NodeLife> life_;
+  std::unique_ptr<FieldTable> fields_;
+  mutable std::shared_ptr<NodeLife> life_;
   std::shared_ptr<NodeLife> formerOwner_;  // the owner of the tree it was last taken out of
 };
 

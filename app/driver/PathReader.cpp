@@ -1,6 +1,7 @@
 #include "app/driver/PathReader.h"
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "runtime/Clip.h"
@@ -27,14 +28,15 @@ std::string emptyPart(const std::string& path) { return "the path '" + path + "'
 tr::Node* step(tr::Node* at, const std::string& seg) {
   if (!at) return nullptr;
   if (auto child = at->childNamed(seg)) return child.get();
-  return at->fields().node(seg);
+  return std::as_const(*at).fields().node(seg);
 }
 
 std::string number(double d) { return tr::formatFieldValue(tr::FieldValue(d)); }
 
 std::string glowText(const tr::Node& n) {
-  if (!n.glow()) return "none";
-  const auto& g = *n.glow();
+  const std::optional<tr::Glow> glow = n.glow();
+  if (!glow) return "none";
+  const tr::Glow& g = *glow;
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02x%02x%02x", g.color.r, g.color.g, g.color.b);
   return std::string(buf) + " alpha " + number(g.alpha) + " strength " + number(g.strength);
@@ -107,7 +109,7 @@ PathValue readPath(tr::Runtime& rt, const std::string& path) {
   }
   if (segs.size() == 1 && last == "root") return {true, "clip root"};
   if (auto p = property(*node, last)) return {true, *p};
-  if (auto v = node->fields().value(last)) return {true, tr::formatFieldValue(*v)};
+  if (auto v = std::as_const(*node).fields().value(last)) return {true, tr::formatFieldValue(*v)};
   if (tr::Node* child = step(node, last)) {
     if (auto* c = dynamic_cast<tr::Clip*>(child))
       return {true, "clip " + c->name + " frame " + std::to_string(c->currentFrame())};

@@ -151,6 +151,35 @@ TEST(Goto, NestsWhenANewChildSendsItsParentOn) {
   EXPECT_EQ(shown, (std::vector<std::string>{"keep", "first"}));
 }
 
+// A view's new children take their placements' order, under children added by code, also when
+// the script of one of them takes out the placed child they were being put under.
+TEST(Goto, NewChildrenStandInPlacementOrderUnderCodeAddedOnes) {
+  for (bool takeOutTop : {false, true}) {
+    World w;
+    w.book.add("prop");
+    Symbol& room = w.book.add("room", 2);
+    place(room, "a", "prop", 1, 2);
+    for (const char* n : {"b", "c", "d"}) place(room, n, "prop", 2, 2);
+    place(room, "top", "prop", 1, 2);
+    auto root = w.showRoot("room");
+    root->addChild(w.rt.instantiate("prop"));
+    root->children().back()->name = "extra";
+    TestClip::setups()["prop"] = [&](TestClip& c) {
+      c.onFrame(1, [&c, takeOutTop] {
+        if (takeOutTop && c.name == "b") c.parent()->removeChild(c.parent()->childNamed("top").get());
+      });
+    };
+    root->gotoAndStop(2);
+    TestClip::setups().erase("prop");
+    std::vector<std::string> shown;
+    for (const auto& c : root->children()) shown.push_back(c->name);
+    if (takeOutTop)
+      EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c", "d", "extra"}));
+    else
+      EXPECT_EQ(shown, (std::vector<std::string>{"a", "b", "c", "d", "top", "extra"}));
+  }
+}
+
 TEST(Goto, BadTargetsLeaveAPlayingClipPlaying) {
   const std::vector<Target> bad = {0, 6, std::string("nowhere")};
   for (const auto& target : bad) {
