@@ -222,9 +222,11 @@ void Clip::start() {
   if (started_ || null_) return;
   started_ = true;
   // Children first, in depth order, then this clip's own frame script.
-  ChildSnapshot kids(*this);
-  for (const auto& c : kids.children())
-    if (c->parent() == this) c->start();
+  if (numChildren() > 0) {
+    ChildSnapshot kids(*this);
+    for (const auto& c : kids.children())
+      if (c->parent() == this) c->start();
+  }
   runScript(frame_);
 }
 

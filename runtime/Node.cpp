@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
@@ -113,18 +115,22 @@ std::size_t Node::indexOf(const Node* child) const {
 }
 
 Node::ChildSnapshot::ChildSnapshot(const Node& parent) : count_(parent.childCount_) {
-  if (count_ > few_.size()) many_.reserve(count_);
+  if (!few()) many_.reserve(count_);
   std::size_t i = 0;
   for (Node* c = parent.firstChild_; c; c = c->above_, ++i) {
-    if (count_ <= few_.size())
-      few_[i] = c->heldByParent_;
+    if (few())
+      new (&few_[i]) std::shared_ptr<Node>(c->heldByParent_);
     else
       many_.push_back(c->heldByParent_);
   }
 }
 
+Node::ChildSnapshot::~ChildSnapshot() {
+  if (few()) std::destroy_n(few_, count_);
+}
+
 std::span<const std::shared_ptr<Node>> Node::ChildSnapshot::children() const {
-  if (count_ <= few_.size()) return {few_.data(), count_};
+  if (few()) return {few_, count_};
   return many_;
 }
 
@@ -210,11 +216,14 @@ void Node::unlink(Node* child) {
 }
 
 void Node::enteredStage() {
-  ChildSnapshot kids(*this);
   Event e;
   e.type = Ev::AddedToStage;
   e.target = this;
   e.currentTarget = this;
+  // Children added by the handlers enter the stage as they join, so only those there now are
+  // walked after them.
+  if (childCount_ == 0) return notify(e);
+  ChildSnapshot kids(*this);
   notify(e);
   for (const auto& c : kids.children())
     if (c->parent_ == this) c->enteredStage();
@@ -331,6 +340,7 @@ bool Node::overlaps(const Node& other) const { return boundsInStage().intersects
 bool Node::on(Ev type, HandlerKey key, Handler fn) {
   if (null_) return false;
   if (hasListener(type, key)) return false;
+  if (listeners_.empty()) listeners_.reserve(2);  // a node that listens mostly takes a press and one more
   listeners_.push_back({type, key, std::move(fn)});
   if (type == Ev::EnterFrame && Runtime::exists()) Runtime::current().watchEnterFrame(*this);
   return true;

@@ -1,6 +1,5 @@
 #pragma once
 // A node of the display tree: the base of clips and text fields.
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -190,12 +189,19 @@ class Node : public std::enable_shared_from_this<Node> {
   class ChildSnapshot {
    public:
     explicit ChildSnapshot(const Node& parent);
+    ~ChildSnapshot();
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
     std::span<const std::shared_ptr<Node>> children() const;
 
    private:
-    std::array<std::shared_ptr<Node>, 8> few_;
-    std::vector<std::shared_ptr<Node>> many_;
+    static constexpr std::size_t kFew = 4;
+    bool few() const { return count_ <= kFew; }
     std::size_t count_ = 0;
+    union {
+      std::shared_ptr<Node> few_[kFew];  // made only as filled
+    };
+    std::vector<std::shared_ptr<Node>> many_;
   };
   void attach(std::shared_ptr<Node> child, std::size_t index);
   // Puts the child just above or just below one of its siblings-to-be.
