@@ -104,7 +104,10 @@ class Node : public std::enable_shared_from_this<Node> {
   // Owners of pending work (the shell makes each level one). The delays, repeating calls and
   // tweens of an owner's tree die with it: an owner that leaves the shown tree is discarded for
   // good, and what it had pending does nothing.
-  void markAsOwner() { isOwner_ = true; }
+  void markAsOwner() {
+    isOwner_ = true;
+    life();  // what it owns keeps the record, to tell when the owner is gone
+  }
   bool isOwner() const { return isOwner_; }
   // The owner this node belongs to: the nearest owner at or above it. A node taken out of an
   // owner's tree (a prop of a view that was left) still belongs to that owner.

@@ -145,8 +145,9 @@ const Pending kPending[] = {
 class DiscardedLevel : public ::testing::TestWithParam<Pending> {};
 
 TEST_P(DiscardedLevel, RunsNothingOfWhatItOrItsPropsHavePending) {
-  enum class Then { Stays, Left, Replaced };
-  for (Then then : {Then::Stays, Then::Left, Then::Replaced}) {
+  // Destroyed: replaced, and nothing holds the old level any more but a prop of it kept elsewhere.
+  enum class Then { Stays, Left, Replaced, Destroyed };
+  for (Then then : {Then::Stays, Then::Left, Then::Replaced, Then::Destroyed}) {
     Game g;
     g.level->gotoAndStop("zoom1");
     auto lock = g.lock();  // the detached lock stays a valid object while referred to
@@ -155,15 +156,18 @@ TEST_P(DiscardedLevel, RunsNothingOfWhatItOrItsPropsHavePending) {
     g.rt.advance(200);
     int before = ran;
     if (then == Then::Left) g.root->gotoAndStop("menu");
-    if (then == Then::Replaced) {
+    std::shared_ptr<Clip> keptProp;
+    if (then == Then::Replaced || then == Then::Destroyed) {
+      keptProp = g.level->clip("bar").shared();
       g.root->clip("cont")->removeChild(g.level.get());
+      if (then == Then::Destroyed) g.level.reset();
       g.newLevel();
     }
     g.rt.advance(2000);
     if (then == Then::Stays)
       EXPECT_GT(ran, before) << "the case must arm something that runs";
     else
-      EXPECT_EQ(ran, before) << (then == Then::Left ? "left" : "replaced");
+      EXPECT_EQ(ran, before) << static_cast<int>(then);
   }
 }
 
