@@ -39,6 +39,7 @@ class Clip : public Node {
 
   const Look* look() const override;
   std::string kindName() const override { return "clip"; }
+  Clip* asClip() override { return this; }
   bool started() const override { return started_; }
 
  protected:

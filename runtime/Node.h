@@ -88,6 +88,14 @@ class Node : public std::enable_shared_from_this<Node> {
   void raiseToTop(Node* child);                  // the child lies over its siblings
   std::size_t indexOf(const Node* child) const;  // numChildren() when it is not a child
 
+  // The children bottom first without a copy, for walks that run no game code on the way.
+  Node* bottomChild() const { return firstChild_; }
+  Node* siblingAbove() const { return above_; }
+
+  // The node as a clip, if it is one: cheaper than a cast on walks over the whole tree.
+  virtual Clip* asClip() { return nullptr; }
+  const Clip* asClip() const { return const_cast<Node*>(this)->asClip(); }
+
   // Lookup by instance name among the current children, first in depth order; dotted paths go
   // down ("locker.lock1.hitstobj5"). Nothing found: an empty handle.
   std::shared_ptr<Node> childNamed(std::string_view name) const;

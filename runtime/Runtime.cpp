@@ -178,16 +178,18 @@ void Runtime::advanceFrames(int n) {
 
 namespace {
 // Every clip of the tree that plays its timeline, in tree order.
-void collectPlaying(const Node& n, std::vector<std::shared_ptr<Clip>>& out) {
-  for (const auto& c : n.children()) {
-    if (auto clip = std::dynamic_pointer_cast<Clip>(c); clip && clip->isPlaying()) out.push_back(clip);
+// It runs every frame over the whole tree, so it copies nothing but what plays.
+void collectPlaying(Node& n, std::vector<std::shared_ptr<Clip>>& out) {
+  for (Node* c = n.bottomChild(); c; c = c->siblingAbove()) {
+    if (Clip* clip = c->asClip(); clip && clip->isPlaying())
+      out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
     collectPlaying(*c, out);
   }
 }
 
 bool anyPlaying(const Node& n) {
-  for (const auto& c : n.children()) {
-    if (auto* clip = dynamic_cast<const Clip*>(c.get()); clip && clip->isPlaying()) return true;
+  for (const Node* c = n.bottomChild(); c; c = c->siblingAbove()) {
+    if (const Clip* clip = c->asClip(); clip && clip->isPlaying()) return true;
     if (anyPlaying(*c)) return true;
   }
   return false;
@@ -344,21 +346,32 @@ bool geometryContains(const Node& n, Point p) {
 
 // The topmost interactive node under the point: invisible nodes never hit, alpha does not
 // matter, a node that shuts its children off takes their hits itself, and a hit-through picture
-// takes none.
-Node* findTarget(Node& n, Point p) {
-  if (!n.visible || n.hitThrough) return nullptr;
+// takes none. One walk answers both what was hit and whether the node's shape holds the point,
+// so a node whose children took nothing is not walked again for its shape.
+struct Probe {
+  Node* target = nullptr;
+  bool inside = false;  // the point lies in the node's shape (its own and its children's)
+};
+
+Probe findTarget(Node& n, Point p) {
+  if (!n.visible || n.hitThrough) return {};
+  bool inside = n.ownRectInStage().contains(p);
   if (n.mouseChildren) {
     const auto& kids = n.children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-      if (Node* t = findTarget(**it, p)) return t;
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      Probe child = findTarget(**it, p);
+      if (child.target) return child;
+      inside = inside || child.inside;
+    }
+  } else if (!inside) {
+    inside = geometryContains(n, p);
   }
-  if (n.mouseEnabled && geometryContains(n, p)) return &n;
-  return nullptr;
+  return {n.mouseEnabled && inside ? &n : nullptr, inside};
 }
 }  // namespace
 
 Node* Runtime::hitTest(double x, double y) const {
-  Node* t = findTarget(*stage_, {x, y});
+  Node* t = findTarget(*stage_, {x, y}).target;
   return t == stage_.get() ? nullptr : t;
 }
 
