@@ -88,7 +88,9 @@ TEST_P(Level11Sockets, BlackOpensAHundredMillisecondsAfterTheFourthFill) {
   if (c.leaves) g.press("back_btn");
   g.wait(99);
   EXPECT_EQ(g.interstitials(), 0);
-  if (!c.leaves) EXPECT_EQ(g.frameOf("black"), "1");
+  if (!c.leaves) {
+    EXPECT_EQ(g.frameOf("black"), "1");
+  }
   g.wait(1);
   EXPECT_EQ(g.interstitials(), c.adverts);
   if (c.leaves) {
@@ -209,7 +211,9 @@ TEST_P(Level11Syncs, AViewEnteredLaterShowsTheEndAtOnce) {
   g.wait(20);
   EXPECT_EQ(g.frameOf(c.prop), c.frame);
   EXPECT_FALSE(g.shown("stop_mc"));
-  if (!c.thing.empty()) EXPECT_EQ(g.shown(c.prop + "." + c.thing), c.thingShown);
+  if (!c.thing.empty()) {
+    EXPECT_EQ(g.shown(c.prop + "." + c.thing), c.thingShown);
+  }
   g.wait(2000);
   EXPECT_EQ(g.frameOf(c.prop), c.frame);  // no step follows
 }

@@ -110,7 +110,7 @@ TEST(Level12Walkthrough, FromItsTileToTheTotalsPage) {
   EXPECT_EQ(g.get("store.timeCount12"), "null");
   EXPECT_EQ(g.get("store.selectCnt"), "null");
   EXPECT_EQ(g.get("totalscore_mc.text"), g.get("gameScore12"));
-  char mmss[8];
+  char mmss[16];
   std::snprintf(mmss, sizeof mmss, "%02d:%02d", seconds / 60, seconds % 60);
   EXPECT_EQ(g.get("totaltime_mc.text"), mmss);
 }

@@ -45,7 +45,9 @@ TEST_P(Level3Panel, ClosingPutsTheItemBackUnlessItGaveUpItsThing) {
   EXPECT_EQ(g.get(item + ".frame"), c.iconFrame);
   // The gap closes behind a dropped item.
   EXPECT_EQ(g.bar().item(17).refid, c.dropped ? 1 : 2);
-  if (c.dropped) EXPECT_EQ(g.bar().item(5).refid, 2);
+  if (c.dropped) {
+    EXPECT_EQ(g.bar().item(5).refid, 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Level3, Level3Panel, ::testing::ValuesIn(kPanels),

@@ -54,9 +54,13 @@ TEST_P(Level6Lock, TakesPressesAtOnceAndOpensOnItsTargetsOnlyWithItsGate) {
   for (int i = 0; i < 10; ++i) g.press(c.lock + ".s2");
   EXPECT_EQ(g.interstitials(), 1);
   g.wait(299);
-  if (!c.solved.empty()) EXPECT_FALSE(g.flag(c.solved));
+  if (!c.solved.empty()) {
+    EXPECT_FALSE(g.flag(c.solved));
+  }
   g.wait(1);
-  if (!c.solved.empty()) EXPECT_TRUE(g.flag(c.solved));
+  if (!c.solved.empty()) {
+    EXPECT_TRUE(g.flag(c.solved));
+  }
   EXPECT_EQ(g.level().currentLabel(), c.landsOn);
 }
 

@@ -52,14 +52,18 @@ TEST_P(LaterRoomDepths, PanelsLieOverTheBarWhichLiesOverTheCoversAndTheView) {
   EXPECT_LT(layers["back_btn"], layers["panel_stop_mc"]) << level << ": back_btn over panel_stop_mc";
   EXPECT_LT(layers["panel_stop_mc"], bar) << level << ": panel_stop_mc over the bar";
   for (const char* arrow : {"next_inv", "prev_inv", "nhit", "phit"})
-    if (layers.count(arrow)) EXPECT_LT(bar, layers[arrow]) << level << ": " << arrow << " under the bar";
+    if (layers.count(arrow)) {
+      EXPECT_LT(bar, layers[arrow]) << level << ": " << arrow << " under the bar";
+    }
   const std::regex panel("panel[0-9]+");
   int panels = 0;
   for (const auto& [name, layer] : layers) {
     if (!std::regex_match(name, panel)) continue;
     ++panels;
     for (const char* below : {"storagedevice", "next_inv", "prev_inv", "nhit", "phit"})
-      if (layers.count(below)) EXPECT_LT(layers[below], layer) << level << ": " << name << " under " << below;
+      if (layers.count(below)) {
+        EXPECT_LT(layers[below], layer) << level << ": " << name << " under " << below;
+      }
   }
   EXPECT_GT(panels, 0) << level << " has no item panel";
 }

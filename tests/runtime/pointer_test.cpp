@@ -125,7 +125,9 @@ TEST_P(DimmedDialog, APressThroughTheDimmerReachesWhatLiesBeneathOnlyWhenItIsHit
   EXPECT_EQ(v.rt.hitTestAll(points), oneByOne) << "many points at once hit what each hits alone";
   EXPECT_EQ(at(100, 100), GetParam().onButton);
   EXPECT_EQ(at(350, 350), "dialog.box") << "the dialog's own box takes its presses";
-  if (GetParam().dimmerHitThrough) EXPECT_EQ(at(20, 20), "") << "nothing beneath: the press reaches the view";
+  if (GetParam().dimmerHitThrough) {
+    EXPECT_EQ(at(20, 20), "") << "nothing beneath: the press reaches the view";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DimmedDialog,
