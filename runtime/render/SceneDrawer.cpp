@@ -171,7 +171,7 @@ void SceneDrawer::surveyNode(const Node& n, const Space& parent, std::vector<Tex
   if (s.sx == 0 || s.sy == 0) return;
   SDL_FRect own = s.rect(n.width, n.height);
   if (const auto* text = dynamic_cast<const TextField*>(&n)) add(fieldOf(text->text, text->style, s, own), loose);
-  if (const auto* clip = dynamic_cast<const Clip*>(&n); clip && clip->symbol())
+  if (const Clip* clip = n.asClip(); clip && clip->symbol())
     entries.push_back(&surveySymbol(*clip->symbol(), s, n.width, n.height));
   // Children made by code are not in the scene data: the level in the shell's holder.
   for (const auto& child : n.children()) surveyNode(*child, s, entries, loose);
